@@ -1,0 +1,22 @@
+#include "model/settings/RecentPassage.h"
+
+#include "model/settings/JsonFieldReader.h"
+
+namespace qm {
+
+Decoded<RecentPassage> RecentPassage::fromJson(const JsonReader& in)
+{
+    return detail::decodeRecord<RecentPassage>(in, [](detail::JsonFieldReader& fields, RecentPassage& p) {
+        fields.required(u"reference", p.reference);
+        fields.required(u"translation", p.translation);
+    });
+}
+
+QJsonValue RecentPassage::toJson(JsonWriter& out) const
+{
+    JsonObjectWriter object(out);
+    object.write(u"reference", reference).write(u"translation", translation);
+    return object.take();
+}
+
+} // namespace qm
