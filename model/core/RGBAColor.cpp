@@ -1,5 +1,6 @@
 #include "model/core/RGBAColor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qm {
@@ -134,6 +135,13 @@ bool RGBAColor::isInRange() const
 {
     const auto inRange = [](double v) { return v >= 0 && v <= 1; };
     return inRange(red) && inRange(green) && inRange(blue) && inRange(alpha);
+}
+
+RGBAColor RGBAColor::mixed(const RGBAColor& other, double fraction) const
+{
+    const double t = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
+    const auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    return {mix(red, other.red), mix(green, other.green), mix(blue, other.blue), mix(alpha, other.alpha)};
 }
 
 Decoded<RGBAColor> RGBAColor::fromJson(const JsonReader& in)

@@ -36,6 +36,9 @@ struct RGBAColor
     // Present only when every component is exactly a multiple of 1/255 inside 0...1.
     [[nodiscard]] std::optional<QString> exactHex() const;
     [[nodiscard]] bool isInRange() const;
+    // Each component moved `fraction` of the way toward `other`; the fraction is
+    // clamped to 0...1 and counts as 0 when it is not a number.
+    [[nodiscard]] RGBAColor mixed(const RGBAColor& other, double fraction) const;
 
     friend bool operator==(const RGBAColor&, const RGBAColor&) = default;
     friend size_t qHash(const RGBAColor& c, size_t seed = 0)

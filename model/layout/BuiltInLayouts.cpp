@@ -80,9 +80,9 @@ LoadResult loadLayouts(const LayoutBundle& bundle)
             continue;
         }
         const bool seen = std::any_of(
-                result.definitions.cbegin(), result.definitions.cend(), [&](const LayoutDefinition& accepted) {
-                    return accepted.id == definition->id;
-                });
+                result.definitions.cbegin(),
+                result.definitions.cend(),
+                [&](const LayoutDefinition& accepted) { return accepted.id == definition->id; });
         if (seen) {
             result.errors.append({LoadError::DuplicateID{file, definition->id}});
             continue;
@@ -169,7 +169,10 @@ size_t qHash(const LoadError& error, size_t seed)
     {
         size_t seed;
         size_t operator()(const LoadError::MissingLayoutsFolder&) const { return seed; }
-        size_t operator()(const LoadError::Undecodable& e) const { return qHashMulti(seed, e.file, e.reason); }
+        size_t operator()(const LoadError::Undecodable& e) const
+        {
+            return qHashMulti(seed, e.file, e.reason);
+        }
         size_t operator()(const LoadError::Invalid& e) const
         {
             return detail::qHashList(e.issues, qHashMulti(seed, e.file));

@@ -77,7 +77,8 @@ struct LoadResult
 
 // Reads the folder afresh and fails with its first error; the definitions come in
 // file-name order. Logs nothing.
-[[nodiscard]] std::expected<QList<LayoutDefinition>, LoadError> load(const LayoutBundle& bundle = LayoutBundle::model());
+[[nodiscard]] std::expected<QList<LayoutDefinition>, LoadError> load(
+        const LayoutBundle& bundle = LayoutBundle::model());
 // Reads every ".json" entry of the folder (exact letter case), in code-point order of
 // the file names, and keeps each valid, unique and correctly named definition.
 [[nodiscard]] LoadResult loadLayouts(const LayoutBundle& bundle);

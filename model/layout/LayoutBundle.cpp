@@ -22,8 +22,7 @@ class ResourceLayoutBundle final : public LayoutBundle
 public:
     explicit ResourceLayoutBundle(QString folder)
         : m_folder(std::move(folder))
-    {
-    }
+    {}
 
     std::optional<QStringList> layoutsFolderEntries() const override
     {
@@ -31,7 +30,9 @@ public:
         if (!dir.exists() || !dir.isReadable()) {
             return std::nullopt;
         }
-        return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+        return dir.entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                QDir::NoSort);
     }
 
     std::expected<QByteArray, QString> readLayoutsEntry(const QString& name) const override

@@ -21,7 +21,7 @@ using Issue = LayoutDefinition::ValidationIssue;
 bool isInside(const SlideRect& frame, const SlideRect& area)
 {
     return frame.x >= area.x && frame.y >= area.y && frame.x + frame.width <= area.x + area.width
-            && frame.y + frame.height <= area.y + area.height;
+           && frame.y + frame.height <= area.y + area.height;
 }
 
 bool overlap(const SlideRect& a, const SlideRect& b)
@@ -62,8 +62,8 @@ QList<Issue> LayoutDefinition::validationIssues() const
             issues.append({Issue::SlotNotForKind{key, kind}});
         }
         const bool mismatched = ContentSlotLayout::isText(placement.slot)
-                ? (!placement.text || placement.media)
-                : (!placement.media || placement.text);
+                                        ? (!placement.text || placement.media)
+                                        : (!placement.media || placement.text);
         if (mismatched) {
             issues.append({Issue::PlacementMismatch{key}});
         }
@@ -90,8 +90,9 @@ QList<Issue> LayoutDefinition::validationIssues() const
         const QString key = ContentSlotLayout::layoutKey(placement.slot);
         if (!isInside(placement.frame, canvas())) {
             issues.append({Issue::OutsideCanvas{key}});
-        } else if (placement.isRequired && ContentSlotLayout::isText(placement.slot)
-                   && !isInside(placement.frame, safeArea())) {
+        } else if (
+                placement.isRequired && ContentSlotLayout::isText(placement.slot)
+                && !isInside(placement.frame, safeArea())) {
             issues.append({Issue::OutsideSafeArea{key}});
         }
     }
@@ -106,8 +107,8 @@ QList<Issue> LayoutDefinition::validationIssues() const
         }
     }
 
-    const bool anyRequired
-            = std::any_of(slots.cbegin(), slots.cend(), [](const SlotPlacement& p) { return p.isRequired; });
+    const bool anyRequired =
+            std::any_of(slots.cbegin(), slots.cend(), [](const SlotPlacement& p) { return p.isRequired; });
     if (!anyRequired) {
         issues.append({Issue::NoRequiredSlot{}});
     }

@@ -14,7 +14,7 @@ struct MediaPlacement
     friend bool operator==(const MediaPlacement&, const MediaPlacement&) = default;
     friend size_t qHash(const MediaPlacement& placement, size_t seed = 0)
     {
-        return qHash(placement.cornerRadius, seed);
+        return qHashMulti(seed, placement.cornerRadius);
     }
 
     [[nodiscard]] static Decoded<MediaPlacement> fromJson(const JsonReader& in);

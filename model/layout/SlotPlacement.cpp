@@ -33,7 +33,7 @@ QString SlotPlacement::description() const
     parts.append(frame.description());
     if (text) {
         QString textPart = compactNumberText(text->fontSize) + u"pt "_s + rawText(text->alignment) + u" ×"_s
-                + decimalText(text->lineHeight);
+                           + decimalText(text->lineHeight);
         if (text->letterSpacing) {
             textPart += u" +"_s + compactNumberText(*text->letterSpacing);
         }
@@ -60,7 +60,8 @@ Decoded<SlotPlacement> SlotPlacement::fromJson(const JsonReader& in)
     }
     const auto slot = ContentSlotLayout::fromLayoutKey(*key);
     if (!slot) {
-        return std::unexpected(object->member(u"slot").dataCorrupted(u"\""_s + *key + u"\" is not a content slot"_s));
+        return std::unexpected(
+                object->member(u"slot").dataCorrupted(u"\""_s + *key + u"\" is not a content slot"_s));
     }
     auto frame = object->read<SlideRect>(u"frame");
     if (!frame) {

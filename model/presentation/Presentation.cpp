@@ -28,7 +28,8 @@ size_t qHash(const SchemaVersionError& error, size_t seed)
 QString describe(const SchemaVersionError& error)
 {
     if (std::holds_alternative<SchemaVersionError::Newer>(error.value)) {
-        return QStringLiteral("This presentation was made by a newer version of Quillmere. Update Quillmere to open it.");
+        return QStringLiteral(
+                "This presentation was made by a newer version of Quillmere. Update Quillmere to open it.");
     }
     return QStringLiteral("This presentation file is damaged and can't be opened.");
 }
@@ -121,8 +122,13 @@ QJsonValue Presentation::toJson(JsonWriter& out) const
 
 size_t qHash(const Presentation& presentation, size_t seed)
 {
-    seed = qHashMulti(seed, presentation.schemaVersion, presentation.id, presentation.name, presentation.themeID,
-                      presentation.aspectRatio);
+    seed = qHashMulti(
+            seed,
+            presentation.schemaVersion,
+            presentation.id,
+            presentation.name,
+            presentation.themeID,
+            presentation.aspectRatio);
     seed = detail::qHashOptional(presentation.defaultTransition, seed);
     seed = detail::qHashList(presentation.nodes, seed);
     return detail::qHashList(presentation.themes, seed);

@@ -18,8 +18,8 @@
 
 namespace qm {
 
-// A document whose schema version this program cannot read. The version read is kept
-// for logs; the texts for the user do not show it.
+// A document whose schema version this program cannot read. The texts for the user
+// do not show the version read.
 struct SchemaVersionError
 {
     struct Newer
@@ -75,9 +75,11 @@ struct Presentation
     friend bool operator==(const Presentation&, const Presentation&) = default;
 
     // Versions 1 and 2 read by the rules of version 3; nothing is converted.
-    [[nodiscard]] static std::expected<Presentation, PresentationDecodingError> fromJson(const JsonReader& in);
+    [[nodiscard]] static std::expected<Presentation, PresentationDecodingError> fromJson(
+            const JsonReader& in);
     // The bytes of "presentation.json".
-    [[nodiscard]] static std::expected<Presentation, PresentationDecodingError> decode(const QByteArray& bytes);
+    [[nodiscard]] static std::expected<Presentation, PresentationDecodingError> decode(
+            const QByteArray& bytes);
     [[nodiscard]] QJsonValue toJson(JsonWriter& out) const;
 };
 

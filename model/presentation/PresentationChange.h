@@ -13,8 +13,8 @@ struct Slide;
 // changes the presentation and lists the slides it affects.
 struct PresentationChange
 {
-    QSet<ModelID<Slide>> slideIDs; // slides whose own content or look changed
-    bool structureChanged = false; // nodes added, removed, moved, (un)grouped, or a group's fields
+    QSet<ModelID<Slide>> slideIDs;    // slides whose own content or look changed
+    bool structureChanged = false;    // nodes added, removed, moved, (un)grouped, or a group's fields
     bool presentationChanged = false; // a field of the presentation itself
 
     [[nodiscard]] static PresentationChange none() { return {}; }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/coding/JsonCoding.h"
+#include "model/content/ScripturePassage.h"
 #include "model/core/ModelID.h"
 #include "model/presentation/Slide.h"
 #include "model/presentation/SongReference.h"
-#include "model/content/ScripturePassage.h"
 
 #include <QHashFunctions>
 #include <QList>
@@ -42,7 +42,10 @@ struct SlideGroup
         std::variant<Song, Scripture, User> value;
 
         [[nodiscard]] static Kind song(SongReference reference) { return {Song{std::move(reference)}}; }
-        [[nodiscard]] static Kind scripture(ScripturePassage passage) { return {Scripture{std::move(passage)}}; }
+        [[nodiscard]] static Kind scripture(ScripturePassage passage)
+        {
+            return {Scripture{std::move(passage)}};
+        }
         [[nodiscard]] static Kind user() { return {User{}}; }
 
         [[nodiscard]] bool isScripture() const { return std::holds_alternative<Scripture>(value); }

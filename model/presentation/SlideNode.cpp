@@ -56,7 +56,8 @@ Decoded<SlideNode> SlideNode::fromJson(const JsonReader& in)
 
 QJsonValue SlideNode::toJson(JsonWriter& out) const
 {
-    const QStringView caseName = std::holds_alternative<SlideGroup>(value) ? QStringView(u"group") : QStringView(u"slide");
+    const QStringView caseName =
+            std::holds_alternative<SlideGroup>(value) ? QStringView(u"group") : QStringView(u"slide");
     JsonWriter::Scope scope(out, caseName);
     JsonObjectWriter payload(out);
     std::visit([&payload](const auto& item) { payload.write(u"_0", item); }, value);

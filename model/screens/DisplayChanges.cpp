@@ -86,7 +86,8 @@ void arrivals(
             removeAllWithId(state.dropped, claimed->id);
             effects.append(Effect{Effect::Resolved{*claimed}});
         }
-        const bool isOperator = to.resolution.operatorDisplay && to.resolution.operatorDisplay->id == display.id;
+        const bool isOperator =
+                to.resolution.operatorDisplay && to.resolution.operatorDisplay->id == display.id;
         if (const auto role = to.role(display.id)) {
             effects.append(Effect{Effect::Returned{display, screenRole(*role)}});
         } else if (!display.mirrors && !isOperator) {
@@ -105,7 +106,8 @@ void setupTest(DisplayChangeState& state, const DisplayChangeSnapshot& to, QList
     for (const DroppedScreen& screen : pending) {
         bool described = false;
         for (const ScreenMatch& match : to.resolution.matches) {
-            if (match.screen.role == screenRole(screen.role) && identityMatch(match.screen.identity, screen.identity)) {
+            if (match.screen.role == screenRole(screen.role)
+                && identityMatch(match.screen.identity, screen.identity)) {
                 described = true;
                 break;
             }
@@ -144,9 +146,10 @@ void refits(const DisplayChangeSnapshot& from, const DisplayChangeSnapshot& to, 
         }
         const DisplayDescriptor& old = from.displays.at(*found);
         const bool changed = old.frame.x != display.frame.x || old.frame.y != display.frame.y
-                || old.frame.width != display.frame.width || old.frame.height != display.frame.height
-                || old.pixelWidth != display.pixelWidth || old.pixelHeight != display.pixelHeight
-                || old.scale != display.scale;
+                             || old.frame.width != display.frame.width
+                             || old.frame.height != display.frame.height
+                             || old.pixelWidth != display.pixelWidth || old.pixelHeight != display.pixelHeight
+                             || old.scale != display.scale;
         if (changed) {
             effects.append(Effect{Effect::Refit{display}});
         }
@@ -156,7 +159,9 @@ void refits(const DisplayChangeSnapshot& from, const DisplayChangeSnapshot& to, 
 } // namespace
 
 QList<DisplayChangeEffect> reduce(
-        DisplayChangeState& state, const DisplayChangeSnapshot& from, const DisplayChangeSnapshot& to)
+        DisplayChangeState& state,
+        const DisplayChangeSnapshot& from,
+        const DisplayChangeSnapshot& to)
 {
     QList<Effect> effects;
     if (!to.isLive) {

@@ -14,6 +14,8 @@ namespace qm::DisplayChanges {
 // Leaving live resolves everything pending; going live forgets it silently. Timing
 // and debouncing are the caller's.
 [[nodiscard]] QList<DisplayChangeEffect> reduce(
-        DisplayChangeState& state, const DisplayChangeSnapshot& from, const DisplayChangeSnapshot& to);
+        DisplayChangeState& state,
+        const DisplayChangeSnapshot& from,
+        const DisplayChangeSnapshot& to);
 
 } // namespace qm::DisplayChanges

@@ -47,11 +47,12 @@ QString DisplayDescriptor::resolutionDescription() const
 QString DisplayDescriptor::summaryLine() const
 {
     QString line = id.description() + u" \""_s + identity.name + u"\" "_s + rawText(connection) + u' '
-            + resolutionDescription() + u" @"_s + scaleText(scale) + u"x frame ("_s + truncatedText(frame.x)
-            + u", "_s + truncatedText(frame.y) + u", "_s + truncatedText(frame.width) + u", "_s
-            + truncatedText(frame.height) + u") vendor "_s + QString::number(identity.vendor) + u" model "_s
-            + QString::number(identity.model) + u" serial "_s + QString::number(identity.serial) + u" uuid "_s
-            + identity.uuid.value_or(u"none"_s);
+                   + resolutionDescription() + u" @"_s + scaleText(scale) + u"x frame ("_s
+                   + truncatedText(frame.x) + u", "_s + truncatedText(frame.y) + u", "_s
+                   + truncatedText(frame.width) + u", "_s + truncatedText(frame.height) + u") vendor "_s
+                   + QString::number(identity.vendor) + u" model "_s + QString::number(identity.model)
+                   + u" serial "_s + QString::number(identity.serial) + u" uuid "_s
+                   + identity.uuid.value_or(u"none"_s);
     QStringList flags;
     if (isBuiltIn) {
         flags.append(u"built-in"_s);

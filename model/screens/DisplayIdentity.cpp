@@ -53,8 +53,8 @@ Decoded<DisplayIdentity> DisplayIdentity::fromJson(const JsonReader& in)
         return std::unexpected(std::move(uuid.error()));
     }
     result.uuid = std::move(*uuid);
-    for (auto [key, field] : {std::pair{u"vendor", &result.vendor}, {u"model", &result.model},
-                              {u"serial", &result.serial}}) {
+    for (auto [key, field] :
+         {std::pair{u"vendor", &result.vendor}, {u"model", &result.model}, {u"serial", &result.serial}}) {
         auto number = object->readOptional<quint32>(key);
         if (!number) {
             return std::unexpected(std::move(number.error()));

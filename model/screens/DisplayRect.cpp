@@ -4,8 +4,15 @@ namespace qm {
 
 size_t qHash(const DisplayRect& r, size_t seed)
 {
-    const auto unsignedZero = [](double v) { return v == 0 ? 0.0 : v; };
-    return qHashMulti(seed, unsignedZero(r.x), unsignedZero(r.y), unsignedZero(r.width), unsignedZero(r.height));
+    const auto unsignedZero = [](double v) {
+        return v == 0 ? 0.0 : v;
+    };
+    return qHashMulti(
+            seed,
+            unsignedZero(r.x),
+            unsignedZero(r.y),
+            unsignedZero(r.width),
+            unsignedZero(r.height));
 }
 
 Decoded<DisplayRect> DisplayRect::fromJson(const JsonReader& in)
@@ -15,8 +22,8 @@ Decoded<DisplayRect> DisplayRect::fromJson(const JsonReader& in)
         return std::unexpected(std::move(object.error()));
     }
     DisplayRect rect;
-    for (auto [key, field] : {std::pair{u"x", &rect.x}, {u"y", &rect.y}, {u"width", &rect.width},
-                              {u"height", &rect.height}}) {
+    for (auto [key, field] :
+         {std::pair{u"x", &rect.x}, {u"y", &rect.y}, {u"width", &rect.width}, {u"height", &rect.height}}) {
         auto value = object->read<double>(key);
         if (!value) {
             return std::unexpected(std::move(value.error()));

@@ -17,7 +17,8 @@ QList<MirroringScreen> detect(
         const ScreenSetup& setup,
         std::optional<DisplayID> operatorDisplay)
 {
-    const std::optional<DisplayDescriptor> operatorScreen = detail::findOperatorDisplay(displays, operatorDisplay);
+    const std::optional<DisplayDescriptor> operatorScreen =
+            detail::findOperatorDisplay(displays, operatorDisplay);
     QList<DisplayDescriptor> mirroring;
     QList<DisplayDescriptor> plain;
     for (const DisplayDescriptor& display : displays) {

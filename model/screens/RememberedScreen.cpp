@@ -3,7 +3,9 @@
 namespace qm {
 
 RememberedScreen RememberedScreen::fromDisplay(
-        const DisplayDescriptor& display, ScreenRole role, SoundRouting soundRouting)
+        const DisplayDescriptor& display,
+        ScreenRole role,
+        SoundRouting soundRouting)
 {
     return RememberedScreen{display.identity, role, display.connection, soundRouting};
 }

@@ -22,7 +22,9 @@ struct RememberedScreen
 
     // Copies the display's identity and connection.
     [[nodiscard]] static RememberedScreen fromDisplay(
-            const DisplayDescriptor& display, ScreenRole role, SoundRouting soundRouting);
+            const DisplayDescriptor& display,
+            ScreenRole role,
+            SoundRouting soundRouting);
 
     [[nodiscard]] const DisplayIdentity& id() const { return identity; }
     [[nodiscard]] QString name() const { return identity.displayName(); }

@@ -1,7 +1,5 @@
 #include "model/screens/ScreenMatcher.h"
 
-#include <algorithm>
-
 namespace qm::ScreenMatcher {
 
 std::optional<Strength> strength(const DisplayIdentity& remembered, const DisplayIdentity& display)
@@ -46,9 +44,17 @@ QList<ScreenMatch> match(const ScreenSetup& setup, const QList<DisplayDescriptor
     for (const RememberedScreen& screen : setup.screens()) {
         matches.append(ScreenMatch{screen, std::nullopt, std::nullopt});
     }
-    QList<DisplayDescriptor> pool = displays;
-    // Stable, so displays the order cannot tell apart keep the monitor's order.
-    std::stable_sort(pool.begin(), pool.end(), arrangementOrder);
+    // A stable insertion: displays the order cannot tell apart keep the monitor's
+    // order, and a frame holding NaN (no strict weak order) cannot upset a sort.
+    QList<DisplayDescriptor> pool;
+    pool.reserve(displays.size());
+    for (const DisplayDescriptor& display : displays) {
+        qsizetype at = pool.size();
+        while (at > 0 && arrangementOrder(display, pool.at(at - 1))) {
+            --at;
+        }
+        pool.insert(at, display);
+    }
 
     for (const Strength level : {Strength::Uuid, Strength::Serial, Strength::ModelAndName, Strength::Name}) {
         for (ScreenMatch& m : matches) {

@@ -13,7 +13,9 @@ namespace qm::ScreenMatcher {
 
 // How strongly a remembered identity fits a connected display's identity; absent when
 // it does not fit. A serial or UUID conflict always vetoes.
-[[nodiscard]] std::optional<Strength> strength(const DisplayIdentity& remembered, const DisplayIdentity& display);
+[[nodiscard]] std::optional<Strength> strength(
+        const DisplayIdentity& remembered,
+        const DisplayIdentity& display);
 
 // Left to right, then by vertical position, then by identifier.
 [[nodiscard]] bool arrangementOrder(const DisplayDescriptor& a, const DisplayDescriptor& b);

@@ -7,7 +7,8 @@ using namespace Qt::StringLiterals;
 namespace qm {
 
 std::optional<DisplayDescriptor> detail::findOperatorDisplay(
-        const QList<DisplayDescriptor>& displays, std::optional<DisplayID> operatorDisplay)
+        const QList<DisplayDescriptor>& displays,
+        std::optional<DisplayID> operatorDisplay)
 {
     if (operatorDisplay) {
         for (const DisplayDescriptor& display : displays) {
@@ -44,7 +45,9 @@ bool isOperator(const DisplayDescriptor& display, const std::optional<DisplayDes
 }
 
 ScreensSummary::Entry row(
-        const ScreenMatch& match, ScreensSummary::Role role, const std::optional<DisplayDescriptor>& operatorDisplay)
+        const ScreenMatch& match,
+        ScreensSummary::Role role,
+        const std::optional<DisplayDescriptor>& operatorDisplay)
 {
     const QString cleanedName = match.display ? match.display->name() : match.screen.name();
     const DisplayConnection connection = match.display ? match.display->connection : match.screen.connection;

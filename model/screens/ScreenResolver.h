@@ -16,7 +16,8 @@ namespace detail {
 
 // The display with the operator's window when it is connected, else the main display.
 [[nodiscard]] std::optional<DisplayDescriptor> findOperatorDisplay(
-        const QList<DisplayDescriptor>& displays, std::optional<DisplayID> operatorDisplay);
+        const QList<DisplayDescriptor>& displays,
+        std::optional<DisplayID> operatorDisplay);
 
 } // namespace detail
 

@@ -41,7 +41,8 @@ std::optional<qsizetype> ScreenSetup::indexOf(const DisplayIdentity& identity) c
     if (identity.vendor != 0 && identity.serial != 0) {
         for (qsizetype i = 0; i < m_screens.size(); ++i) {
             const DisplayIdentity& entry = m_screens.at(i).identity;
-            if (entry.vendor == identity.vendor && entry.model == identity.model && entry.serial == identity.serial) {
+            if (entry.vendor == identity.vendor && entry.model == identity.model
+                && entry.serial == identity.serial) {
                 return i;
             }
         }
@@ -52,7 +53,7 @@ std::optional<qsizetype> ScreenSetup::indexOf(const DisplayIdentity& identity) c
         const DisplayIdentity& entry = m_screens.at(i).identity;
         // With model numbers on both sides, differing UUIDs are different hardware.
         const bool differingHardware = identity.hasModel() && entry.hasModel() && identity.uuid && entry.uuid
-                && *identity.uuid != *entry.uuid;
+                                       && *identity.uuid != *entry.uuid;
         if (differingHardware) {
             continue;
         }
@@ -137,7 +138,10 @@ void ScreenSetup::assign(const RememberedScreen& screen)
     m_screens.append(screen);
 }
 
-void ScreenSetup::assign(ScreenRole role, const DisplayDescriptor& display, std::optional<SoundRouting> soundRouting)
+void ScreenSetup::assign(
+        ScreenRole role,
+        const DisplayDescriptor& display,
+        std::optional<SoundRouting> soundRouting)
 {
     SoundRouting routing = SoundRouting::ThisMac;
     if (soundRouting) {
@@ -265,7 +269,10 @@ Decoded<ScreenSetup> ScreenSetup::fromJson(const JsonReader& in)
     }
     bool flags[4] = {};
     const QStringView keys[4] = {
-            u"usesWindowedAudienceScreen", u"usesWindowedStageDisplay", u"networkViewersEnabled", u"isChosen"};
+            u"usesWindowedAudienceScreen",
+            u"usesWindowedStageDisplay",
+            u"networkViewersEnabled",
+            u"isChosen"};
     for (int i = 0; i < 4; ++i) {
         auto flag = object->readOptional<bool>(keys[i]);
         if (!flag) {

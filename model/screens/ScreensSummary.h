@@ -61,7 +61,8 @@ struct ScreensSummary
 constexpr auto rawTexts(std::type_identity<ScreensSummary::Role>)
 {
     using Role = ScreensSummary::Role;
-    return std::to_array<RawText<Role>>({{Role::Audience, u"audience"}, {Role::StageDisplay, u"stageDisplay"}});
+    return std::to_array<RawText<Role>>(
+            {{Role::Audience, u"audience"}, {Role::StageDisplay, u"stageDisplay"}});
 }
 
 constexpr auto rawTexts(std::type_identity<ScreensSummary::Connection>)

@@ -29,7 +29,10 @@ SoundRoutingDecision decide(
     return SoundRoutingDecision::systemDefault();
 }
 
-SoundRoutingDecision decide(SoundRouting routing, const QString& screenName, const QList<AudioOutputDevice>& devices)
+SoundRoutingDecision decide(
+        SoundRouting routing,
+        const QString& screenName,
+        const QList<AudioOutputDevice>& devices)
 {
     if (routing == SoundRouting::Screen) {
         if (const auto device = airPlayDevice(screenName, devices)) {

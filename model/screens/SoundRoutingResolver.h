@@ -21,11 +21,14 @@ namespace qm::SoundRoutingResolver {
         const QList<AudioOutputDevice>& devices);
 
 [[nodiscard]] SoundRoutingDecision decide(
-        SoundRouting routing, const QString& screenName, const QList<AudioOutputDevice>& devices);
+        SoundRouting routing,
+        const QString& screenName,
+        const QList<AudioOutputDevice>& devices);
 
 // The wireless receiver for a screen name: by cleaned, lower-cased name, then by one
 // name beginning with the other, then the only receiver there is.
 [[nodiscard]] std::optional<AudioOutputDevice> airPlayDevice(
-        const QString& named, const QList<AudioOutputDevice>& devices);
+        const QString& named,
+        const QList<AudioOutputDevice>& devices);
 
 } // namespace qm::SoundRoutingResolver

@@ -47,7 +47,9 @@ const Row kRows[] = {
         {u"PSA", u"Psalms", u"Ps", {u"psa", u"psalm", u"pss", u"psm", u"pslm"}},
         {u"PRO", u"Proverbs", u"Prov", {u"pro", u"prv", u"pr"}},
         {u"ECC", u"Ecclesiastes", u"Eccl", {u"ecc", u"ec", u"eccles", u"qoh"}},
-        {u"SNG", u"Song of Solomon", u"Song",
+        {u"SNG",
+         u"Song of Solomon",
+         u"Song",
          {u"sos", u"sng", u"songs", u"songofsongs", u"canticles", u"cant", u"ss"}},
         {u"ISA", u"Isaiah", u"Isa", {u"is"}},
         {u"JER", u"Jeremiah", u"Jer", {u"je", u"jr"}},
@@ -119,8 +121,12 @@ const Tables& tables()
                 aliases.append(alias.toString());
             }
             t.books.append(BibleBookInfo{
-                    BibleBook(row.code.toString()), ordinal, row.name.toString(), row.abbreviation.toString(),
-                    ordinal >= kFirstNewTestamentOrdinal ? Testament::New : Testament::Old, aliases});
+                    BibleBook(row.code.toString()),
+                    ordinal,
+                    row.name.toString(),
+                    row.abbreviation.toString(),
+                    ordinal >= kFirstNewTestamentOrdinal ? Testament::New : Testament::Old,
+                    aliases});
         }
         // Pointers into the list are taken only once it is complete and will not grow.
         for (const BibleBookInfo& info : t.books) {

@@ -49,8 +49,14 @@ struct BibleBookInfo
     friend bool operator==(const BibleBookInfo&, const BibleBookInfo&) = default;
     friend size_t qHash(const BibleBookInfo& info, size_t seed = 0)
     {
-        return qHashMulti(seed, info.book, info.ordinal, info.name, info.abbreviation,
-                          std::to_underlying(info.testament), info.aliases);
+        return qHashMulti(
+                seed,
+                info.book,
+                info.ordinal,
+                info.name,
+                info.abbreviation,
+                std::to_underlying(info.testament),
+                info.aliases);
     }
 };
 

@@ -23,7 +23,13 @@ struct BibleTranslation
     friend bool operator==(const BibleTranslation&, const BibleTranslation&) = default;
     friend size_t qHash(const BibleTranslation& t, size_t seed = 0)
     {
-        seed = qHashMulti(seed, t.id, t.name, t.language, t.copyright.has_value(), t.copyright.value_or(QString()));
+        seed = qHashMulti(
+                seed,
+                t.id,
+                t.name,
+                t.language,
+                t.copyright.has_value(),
+                t.copyright.value_or(QString()));
         return qHashMulti(seed, t.requiresAttribution, t.license, t.isBundled);
     }
 };

@@ -14,7 +14,10 @@ struct BibleVerse
     QString text; // without the verse number
 
     friend bool operator==(const BibleVerse&, const BibleVerse&) = default;
-    friend size_t qHash(const BibleVerse& v, size_t seed = 0) { return qHashMulti(seed, v.reference, v.text); }
+    friend size_t qHash(const BibleVerse& v, size_t seed = 0)
+    {
+        return qHashMulti(seed, v.reference, v.text);
+    }
 };
 
 } // namespace qm

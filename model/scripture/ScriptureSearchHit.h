@@ -25,7 +25,10 @@ struct ScriptureSearchHit
     QList<Run> snippet; // concatenated in order, the snippet text
 
     friend bool operator==(const ScriptureSearchHit&, const ScriptureSearchHit&) = default;
-    friend size_t qHash(const ScriptureSearchHit& h, size_t seed = 0) { return qHashMulti(seed, h.verse, h.snippet); }
+    friend size_t qHash(const ScriptureSearchHit& h, size_t seed = 0)
+    {
+        return qHashMulti(seed, h.verse, h.snippet);
+    }
 };
 
 } // namespace qm

@@ -17,8 +17,7 @@ struct ActionID
     ActionID() = default;
     explicit ActionID(QString raw)
         : rawValue(std::move(raw))
-    {
-    }
+    {}
 
     friend bool operator==(const ActionID&, const ActionID&) = default;
     friend bool operator<(const ActionID& a, const ActionID& b) { return a.rawValue < b.rawValue; }

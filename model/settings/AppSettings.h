@@ -141,7 +141,10 @@ struct AppSettings
         QString name;
 
         friend bool operator==(const SavedSlideReference&, const SavedSlideReference&) = default;
-        friend size_t qHash(const SavedSlideReference& r, size_t seed = 0) { return qHashMulti(seed, r.id, r.name); }
+        friend size_t qHash(const SavedSlideReference& r, size_t seed = 0)
+        {
+            return qHashMulti(seed, r.id, r.name);
+        }
 
         [[nodiscard]] static Decoded<SavedSlideReference> fromJson(const JsonReader& in);
         [[nodiscard]] QJsonValue toJson(JsonWriter& out) const;
@@ -349,7 +352,8 @@ constexpr auto rawTexts(std::type_identity<AppSettings::Appearance>)
     using E = AppSettings::Appearance;
     return std::to_array<RawText<E>>({{E::System, u"system"}, {E::Light, u"light"}, {E::Dark, u"dark"}});
 }
-constexpr SettingsFallback<AppSettings::Appearance> settingsFallback(std::type_identity<AppSettings::Appearance>)
+constexpr SettingsFallback<AppSettings::Appearance> settingsFallback(
+        std::type_identity<AppSettings::Appearance>)
 {
     return {AppSettings::Appearance::System};
 }
@@ -357,7 +361,8 @@ constexpr SettingsFallback<AppSettings::Appearance> settingsFallback(std::type_i
 constexpr auto rawTexts(std::type_identity<AppSettings::InterfaceTextSize>)
 {
     using E = AppSettings::InterfaceTextSize;
-    return std::to_array<RawText<E>>({{E::Standard, u"default"}, {E::Large, u"large"}, {E::Larger, u"larger"}});
+    return std::to_array<RawText<E>>(
+            {{E::Standard, u"default"}, {E::Large, u"large"}, {E::Larger, u"larger"}});
 }
 constexpr SettingsFallback<AppSettings::InterfaceTextSize> settingsFallback(
         std::type_identity<AppSettings::InterfaceTextSize>)
@@ -371,7 +376,8 @@ constexpr auto rawTexts(std::type_identity<AppSettings::LaunchBehavior>)
     return std::to_array<RawText<E>>(
             {{E::ShowStartScreen, u"start-screen"}, {E::ReopenLastPresentation, u"reopen-last"}});
 }
-constexpr SettingsFallback<AppSettings::LaunchBehavior> settingsFallback(std::type_identity<AppSettings::LaunchBehavior>)
+constexpr SettingsFallback<AppSettings::LaunchBehavior> settingsFallback(
+        std::type_identity<AppSettings::LaunchBehavior>)
 {
     return {AppSettings::LaunchBehavior::ReopenLastPresentation};
 }
@@ -381,7 +387,8 @@ constexpr auto rawTexts(std::type_identity<AppSettings::IdleScreen>)
     using E = AppSettings::IdleScreen;
     return std::to_array<RawText<E>>({{E::Logo, u"logo"}, {E::Black, u"black"}, {E::Wordmark, u"wordmark"}});
 }
-constexpr SettingsFallback<AppSettings::IdleScreen> settingsFallback(std::type_identity<AppSettings::IdleScreen>)
+constexpr SettingsFallback<AppSettings::IdleScreen> settingsFallback(
+        std::type_identity<AppSettings::IdleScreen>)
 {
     return {AppSettings::IdleScreen::Logo};
 }
@@ -389,9 +396,11 @@ constexpr SettingsFallback<AppSettings::IdleScreen> settingsFallback(std::type_i
 constexpr auto rawTexts(std::type_identity<AppSettings::CountdownEnd>)
 {
     using E = AppSettings::CountdownEnd;
-    return std::to_array<RawText<E>>({{E::GoLive, u"go-live"}, {E::Hold, u"hold"}, {E::ShowLogo, u"show-logo"}});
+    return std::to_array<RawText<E>>(
+            {{E::GoLive, u"go-live"}, {E::Hold, u"hold"}, {E::ShowLogo, u"show-logo"}});
 }
-constexpr SettingsFallback<AppSettings::CountdownEnd> settingsFallback(std::type_identity<AppSettings::CountdownEnd>)
+constexpr SettingsFallback<AppSettings::CountdownEnd> settingsFallback(
+        std::type_identity<AppSettings::CountdownEnd>)
 {
     return {AppSettings::CountdownEnd::GoLive};
 }
@@ -401,7 +410,8 @@ constexpr auto rawTexts(std::type_identity<AppSettings::StageNextStyle>)
     using E = AppSettings::StageNextStyle;
     return std::to_array<RawText<E>>({{E::Text, u"text"}, {E::Thumbnail, u"thumbnail"}});
 }
-constexpr SettingsFallback<AppSettings::StageNextStyle> settingsFallback(std::type_identity<AppSettings::StageNextStyle>)
+constexpr SettingsFallback<AppSettings::StageNextStyle> settingsFallback(
+        std::type_identity<AppSettings::StageNextStyle>)
 {
     return {AppSettings::StageNextStyle::Text};
 }
@@ -411,7 +421,8 @@ constexpr auto rawTexts(std::type_identity<AppSettings::ClockStyle>)
     using E = AppSettings::ClockStyle;
     return std::to_array<RawText<E>>({{E::TwelveHour, u"12-hour"}, {E::TwentyFourHour, u"24-hour"}});
 }
-constexpr SettingsFallback<AppSettings::ClockStyle> settingsFallback(std::type_identity<AppSettings::ClockStyle>)
+constexpr SettingsFallback<AppSettings::ClockStyle> settingsFallback(
+        std::type_identity<AppSettings::ClockStyle>)
 {
     return {AppSettings::ClockStyle::TwelveHour};
 }
@@ -419,9 +430,11 @@ constexpr SettingsFallback<AppSettings::ClockStyle> settingsFallback(std::type_i
 constexpr auto rawTexts(std::type_identity<AppSettings::StageLyricSize>)
 {
     using E = AppSettings::StageLyricSize;
-    return std::to_array<RawText<E>>({{E::Normal, u"normal"}, {E::Large, u"large"}, {E::ExtraLarge, u"extra-large"}});
+    return std::to_array<RawText<E>>(
+            {{E::Normal, u"normal"}, {E::Large, u"large"}, {E::ExtraLarge, u"extra-large"}});
 }
-constexpr SettingsFallback<AppSettings::StageLyricSize> settingsFallback(std::type_identity<AppSettings::StageLyricSize>)
+constexpr SettingsFallback<AppSettings::StageLyricSize> settingsFallback(
+        std::type_identity<AppSettings::StageLyricSize>)
 {
     return {AppSettings::StageLyricSize::Normal};
 }
@@ -453,7 +466,8 @@ constexpr auto rawTexts(std::type_identity<AppSettings::LongVerses>)
     using E = AppSettings::LongVerses;
     return std::to_array<RawText<E>>({{E::ShrinkToFit, u"shrink"}, {E::SplitAcrossSlides, u"split"}});
 }
-constexpr SettingsFallback<AppSettings::LongVerses> settingsFallback(std::type_identity<AppSettings::LongVerses>)
+constexpr SettingsFallback<AppSettings::LongVerses> settingsFallback(
+        std::type_identity<AppSettings::LongVerses>)
 {
     return {AppSettings::LongVerses::SplitAcrossSlides};
 }

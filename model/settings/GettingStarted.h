@@ -44,7 +44,11 @@ struct GettingStarted
 
     [[nodiscard]] static constexpr std::array<Step, 5> allSteps()
     {
-        return {Step::CreatePresentation, Step::AddSong, Step::AddScripture, Step::ChooseScreens, Step::GoLive};
+        return {Step::CreatePresentation,
+                Step::AddSong,
+                Step::AddScripture,
+                Step::ChooseScreens,
+                Step::GoLive};
     }
     // The text shown for the step.
     [[nodiscard]] static QString title(Step step);

@@ -17,8 +17,7 @@ class JsonFieldReader
 public:
     explicit JsonFieldReader(const JsonObjectReader& object)
         : m_object(object)
-    {
-    }
+    {}
 
     // The key must be present and hold the field's JSON type.
     template<class T>

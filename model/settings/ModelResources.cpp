@@ -27,15 +27,18 @@ std::optional<QString> firstExistingFolder(const QStringList& folders)
     return std::nullopt;
 }
 
+QString requireFolder(const QStringList& folders)
+{
+    auto result = firstExistingFolder(folders);
+    if (!result) {
+        qFatal("unable to find bundle named %s", qPrintable(bundleName()));
+    }
+    return *result;
+}
+
 const QString& folder()
 {
-    static const QString found = [] {
-        auto result = firstExistingFolder(candidates());
-        if (!result) {
-            qFatal("unable to find bundle named %s", qPrintable(bundleName()));
-        }
-        return *result;
-    }();
+    static const QString found = requireFolder(candidates());
     return found;
 }
 

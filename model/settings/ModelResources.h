@@ -21,8 +21,11 @@ namespace ModelResources {
 // The first candidate that is an existing folder.
 [[nodiscard]] std::optional<QString> firstExistingFolder(const QStringList& candidates);
 
-// The resource folder, found once per process. Without it the installation is broken:
-// the process stops with "unable to find bundle named QuillmereKit_QuillmereModel".
+// The first existing candidate. Without one the installation is broken: the process
+// stops with "unable to find bundle named QuillmereKit_QuillmereModel".
+[[nodiscard]] QString requireFolder(const QStringList& candidates);
+
+// The resource folder among `candidates()`, found once per process.
 [[nodiscard]] const QString& folder();
 
 } // namespace ModelResources

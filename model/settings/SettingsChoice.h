@@ -27,8 +27,11 @@ struct SettingsFallback
 // readable: any text names a case, an unknown one the fallback. Only a value that is
 // not text fails.
 template<class E>
-concept SettingsChoice = RawTextEnum<E> && requires {
-    { settingsFallback(std::type_identity<E>{}) } -> std::same_as<SettingsFallback<E>>;
+concept SettingsChoice = RawTextEnum<E> && requires
+{
+    {
+        settingsFallback(std::type_identity<E>{})
+        } -> std::same_as<SettingsFallback<E>>;
 };
 
 template<SettingsChoice E>

@@ -66,7 +66,8 @@ ChordedLine ChordedLine::parsing(QStringView line)
         const QStringView character = QStringView(source).mid(start, end - start);
         if (inChord) {
             if (character == u"]") {
-                const QString chord = QStringView(source).mid(chordStart + 1, start - chordStart - 1).trimmed().toString();
+                const QString chord =
+                        QStringView(source).mid(chordStart + 1, start - chordStart - 1).trimmed().toString();
                 if (!chord.isEmpty()) {
                     result.chords.append(ChordPosition{chord, lyric.chordOffset()});
                 }

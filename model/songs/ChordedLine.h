@@ -18,7 +18,10 @@ struct ChordPosition
     qsizetype offset = 0;
 
     friend bool operator==(const ChordPosition&, const ChordPosition&) = default;
-    friend size_t qHash(const ChordPosition& p, size_t seed = 0) { return qHashMulti(seed, p.chord, p.offset); }
+    friend size_t qHash(const ChordPosition& p, size_t seed = 0)
+    {
+        return qHashMulti(seed, p.chord, p.offset);
+    }
 
     [[nodiscard]] static Decoded<ChordPosition> fromJson(const JsonReader& in);
     [[nodiscard]] QJsonValue toJson(JsonWriter& out) const;

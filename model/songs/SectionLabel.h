@@ -34,8 +34,7 @@ public:
     // A built-in label; `Kind::Custom` gives the custom label with an empty text.
     SectionLabel(Kind kind) // NOLINT: a kind names its label
         : m_kind(kind)
-    {
-    }
+    {}
     [[nodiscard]] static SectionLabel custom(QString text);
 
     // A heading typed by a user or found in a song file: "Verse 2" and " verse" give

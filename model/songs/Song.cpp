@@ -21,8 +21,7 @@ class SongReader
 public:
     explicit SongReader(const JsonObjectReader& object)
         : m_object(object)
-    {
-    }
+    {}
 
     template<class T>
     void required(QStringView key, T& field)
@@ -61,10 +60,19 @@ private:
 
 } // namespace
 
-Song::Song(ModelID<Song> id_, QString title_, QStringList authors_, std::optional<QString> copyright_,
-           std::optional<QString> ccliNumber_, std::optional<QString> key_, std::optional<qint64> tempo_,
-           std::optional<QString> timeSignature_, QList<SongSection> sections_,
-           QList<SongArrangement> arrangements_, bool isBundled_, std::optional<ModelID<Song>> originalBundledID_)
+Song::Song(
+        ModelID<Song> id_,
+        QString title_,
+        QStringList authors_,
+        std::optional<QString> copyright_,
+        std::optional<QString> ccliNumber_,
+        std::optional<QString> key_,
+        std::optional<qint64> tempo_,
+        std::optional<QString> timeSignature_,
+        QList<SongSection> sections_,
+        QList<SongArrangement> arrangements_,
+        bool isBundled_,
+        std::optional<ModelID<Song>> originalBundledID_)
     : id(id_)
     , title(std::move(title_))
     , authors(std::move(authors_))
@@ -203,8 +211,9 @@ void Song::removeSection(const ModelID<SongSection>& sectionID)
 
 void Song::moveSection(const ModelID<SongSection>& sectionID, qsizetype to)
 {
-    const auto found = std::find_if(sections.cbegin(), sections.cend(),
-                                    [&](const SongSection& s) { return s.id == sectionID; });
+    const auto found = std::find_if(sections.cbegin(), sections.cend(), [&](const SongSection& s) {
+        return s.id == sectionID;
+    });
     if (found == sections.cend()) {
         return;
     }
@@ -229,8 +238,9 @@ bool Song::canRemoveArrangement(const ModelID<SongArrangement>& arrangementID) c
     if (arrangements.isEmpty() || arrangements.first().id == arrangementID) {
         return false;
     }
-    return std::any_of(arrangements.cbegin(), arrangements.cend(),
-                       [&](const SongArrangement& a) { return a.id == arrangementID; });
+    return std::any_of(arrangements.cbegin(), arrangements.cend(), [&](const SongArrangement& a) {
+        return a.id == arrangementID;
+    });
 }
 
 void Song::removeArrangement(const ModelID<SongArrangement>& arrangementID)

@@ -37,16 +37,25 @@ struct Song
     Song() = default;
     // An empty list of arrangements gives the song its "Default" arrangement of every
     // section in song order.
-    Song(ModelID<Song> id, QString title, QStringList authors, std::optional<QString> copyright,
-         std::optional<QString> ccliNumber, std::optional<QString> key, std::optional<qint64> tempo,
-         std::optional<QString> timeSignature, QList<SongSection> sections, QList<SongArrangement> arrangements,
-         bool isBundled, std::optional<ModelID<Song>> originalBundledID);
+    Song(ModelID<Song> id,
+         QString title,
+         QStringList authors,
+         std::optional<QString> copyright,
+         std::optional<QString> ccliNumber,
+         std::optional<QString> key,
+         std::optional<qint64> tempo,
+         std::optional<QString> timeSignature,
+         QList<SongSection> sections,
+         QList<SongArrangement> arrangements,
+         bool isBundled,
+         std::optional<ModelID<Song>> originalBundledID);
 
     // The first arrangement; for a song without any, a new "Default" arrangement of
     // every section, with a new identifier on every call.
     [[nodiscard]] SongArrangement defaultArrangement() const;
     [[nodiscard]] std::optional<SongSection> section(const ModelID<SongSection>& sectionID) const;
-    [[nodiscard]] std::optional<SongArrangement> arrangement(const ModelID<SongArrangement>& arrangementID) const;
+    [[nodiscard]] std::optional<SongArrangement> arrangement(
+            const ModelID<SongArrangement>& arrangementID) const;
 
     // The override, else the position among the sections with the same label when
     // there are two or more; absent otherwise.

@@ -140,7 +140,10 @@ Decoded<SongSection> SongSection::fromJson(const JsonReader& in)
 QJsonValue SongSection::toJson(JsonWriter& out) const
 {
     JsonObjectWriter object(out);
-    object.write(u"id", id).write(u"label", label).writeOptional(u"numberOverride", numberOverride).write(u"lyrics", lyrics);
+    object.write(u"id", id)
+            .write(u"label", label)
+            .writeOptional(u"numberOverride", numberOverride)
+            .write(u"lyrics", lyrics);
     return object.take();
 }
 

@@ -40,7 +40,9 @@ QStringList sortedJsonEntries(const QStringList& entries)
         }
         kept.append(Entry{name, name.normalized(QString::NormalizationForm_C).toUcs4()});
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) { return fileNameLess(a.key, b.key); });
+    std::stable_sort(kept.begin(), kept.end(), [](const Entry& a, const Entry& b) {
+        return fileNameLess(a.key, b.key);
+    });
     QStringList names;
     names.reserve(kept.size());
     for (const Entry& entry : kept) {
@@ -76,25 +78,6 @@ QString describeIssue(const Theme::ValidationIssue& issue)
         return u"paletteTooLarge(count: %1)"_s.arg(i->count);
     }
     return u"emptyName"_s;
-}
-
-QList<Theme> buildAll()
-{
-    const LoadResult result = loadThemes(ThemeBundle::model());
-    for (const LoadError& error : result.errors) {
-        qCCritical(themesLog).noquote() << u"Skipping a built-in theme: %1"_s.arg(describe(error));
-    }
-    const bool hasClean = std::any_of(result.themes.begin(), result.themes.end(),
-                                      [](const Theme& t) { return t.id == ModelID<Theme>::clean(); });
-    if (hasClean) {
-        return result.themes;
-    }
-    // Fault level in the original log; Qt's fatal level would end the process, so the
-    // critical level carries it.
-    qCCritical(themesLog).noquote() << u"The built-in Clean theme is missing; using the fallback"_s;
-    QList<Theme> themes{fallbackClean()};
-    themes.append(result.themes);
-    return themes;
 }
 
 } // namespace
@@ -197,7 +180,7 @@ const QList<Theme>& all()
 {
     // A function-local static: concurrent first calls build it once, on the first
     // caller's thread.
-    static const QList<Theme> themes = buildAll();
+    static const QList<Theme> themes = assemble(loadThemes(ThemeBundle::model()));
     return themes;
 }
 
@@ -237,9 +220,9 @@ bool isBuiltIn(const Theme& theme)
     return contains(theme.id);
 }
 
-std::expected<QList<Theme>, LoadError> load()
+std::expected<QList<Theme>, LoadError> load(const ThemeBundle& bundle)
 {
-    LoadResult result = loadThemes(ThemeBundle::model());
+    LoadResult result = loadThemes(bundle);
     if (!result.errors.isEmpty()) {
         return std::unexpected(result.errors.first());
     }
@@ -270,8 +253,9 @@ LoadResult loadThemes(const ThemeBundle& bundle)
             result.errors.append(LoadError{LoadError::Invalid{file, std::move(issues)}});
             continue;
         }
-        const bool taken = std::any_of(result.themes.begin(), result.themes.end(),
-                                       [&](const Theme& t) { return t.id == theme->id; });
+        const bool taken = std::any_of(result.themes.begin(), result.themes.end(), [&](const Theme& t) {
+            return t.id == theme->id;
+        });
         if (taken) {
             result.errors.append(LoadError{LoadError::DuplicateID{file, theme->id}});
             continue;
@@ -279,6 +263,25 @@ LoadResult loadThemes(const ThemeBundle& bundle)
         result.themes.append(std::move(*theme));
     }
     return result;
+}
+
+QList<Theme> assemble(const LoadResult& result)
+{
+    for (const LoadError& error : result.errors) {
+        qCCritical(themesLog).noquote() << u"Skipping a built-in theme: %1"_s.arg(describe(error));
+    }
+    const bool hasClean = std::any_of(result.themes.begin(), result.themes.end(), [](const Theme& t) {
+        return t.id == ModelID<Theme>::clean();
+    });
+    if (hasClean) {
+        return result.themes;
+    }
+    // A fault in the original log; Qt's fatal level would end the process, so the
+    // critical level carries it.
+    qCCritical(themesLog).noquote() << u"The built-in Clean theme is missing; using the fallback"_s;
+    QList<Theme> themes{fallbackClean()};
+    themes.append(result.themes);
+    return themes;
 }
 
 } // namespace qm::BuiltInThemes

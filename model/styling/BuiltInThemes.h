@@ -87,12 +87,16 @@ struct LoadResult
 // Only the identifier counts: an edited copy that keeps a built-in identifier is built in.
 [[nodiscard]] bool isBuiltIn(const Theme& theme);
 
-// Reads the files of the model's resources anew; the first error of any file fails it.
-// Does not touch `all()`.
-[[nodiscard]] std::expected<QList<Theme>, LoadError> load();
+// Reads the theme files anew (the model's resources unless told otherwise); the first
+// error of any file fails it. Does not touch `all()`.
+[[nodiscard]] std::expected<QList<Theme>, LoadError> load(const ThemeBundle& bundle = ThemeBundle::model());
 // Reads every ".json" entry of the bundle's "Themes" folder in file-name order and keeps
 // each theme that decodes, validates and has a new identifier. Never fails as a whole.
 [[nodiscard]] LoadResult loadThemes(const ThemeBundle& bundle);
+
+// The list `all()` is made of: logs each error, and puts the fallback Clean theme in
+// front when no theme taken has the Clean identifier.
+[[nodiscard]] QList<Theme> assemble(const LoadResult& result);
 
 } // namespace BuiltInThemes
 

@@ -61,7 +61,9 @@ const Theme& presentationTheme(const Presentation& presentation)
     return BuiltInThemes::clean();
 }
 
-ThemeInEffect themeInEffect(const Presentation& presentation, const std::optional<ModelID<Theme>>& groupThemeID)
+ThemeInEffect themeInEffect(
+        const Presentation& presentation,
+        const std::optional<ModelID<Theme>>& groupThemeID)
 {
     if (groupThemeID) {
         if (const Theme* group = find(presentation, *groupThemeID)) {
@@ -75,18 +77,24 @@ ThemeInEffect themeInEffect(const Presentation& presentation, const std::optiona
 QList<SlideWithGroupTheme> slidesWithGroupThemeIDs(const Presentation& presentation)
 {
     QList<SlideWithGroupTheme> pairs;
-    forEachSlideWithGroupTheme(presentation, [&](const Slide& slide, const std::optional<ModelID<Theme>>& themeID) {
-        pairs.append(SlideWithGroupTheme{slide, themeID});
-    });
+    forEachSlideWithGroupTheme(
+            presentation,
+            [&](const Slide& slide, const std::optional<ModelID<Theme>>& themeID) {
+                pairs.append(SlideWithGroupTheme{slide, themeID});
+            });
     return pairs;
 }
 
 QHash<ModelID<Slide>, std::optional<ModelID<Theme>>> groupThemeIDsBySlideID(const Presentation& presentation)
 {
     QHash<ModelID<Slide>, std::optional<ModelID<Theme>>> map;
-    forEachSlideWithGroupTheme(presentation, [&](const Slide& slide, const std::optional<ModelID<Theme>>& themeID) {
-        map.tryEmplace(slide.id, themeID);
-    });
+    forEachSlideWithGroupTheme(
+            presentation,
+            [&](const Slide& slide, const std::optional<ModelID<Theme>>& themeID) {
+                if (!map.contains(slide.id)) {
+                    map.insert(slide.id, themeID);
+                }
+            });
     return map;
 }
 
@@ -127,11 +135,13 @@ QSet<ModelID<Slide>> slideIDsUsingTheme(const Presentation& presentation, const 
     // Only the theme choice of the resolution matters here, with its fallbacks and log
     // lines; the rest of the style is not built.
     QSet<ModelID<Slide>> ids;
-    forEachSlideWithGroupTheme(presentation, [&](const Slide& slide, const std::optional<ModelID<Theme>>& themeID) {
-        if (themeInEffect(presentation, themeID).theme->id == id) {
-            ids.insert(slide.id);
-        }
-    });
+    forEachSlideWithGroupTheme(
+            presentation,
+            [&](const Slide& slide, const std::optional<ModelID<Theme>>& themeID) {
+                if (themeInEffect(presentation, themeID).theme->id == id) {
+                    ids.insert(slide.id);
+                }
+            });
     return ids;
 }
 

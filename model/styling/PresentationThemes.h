@@ -39,8 +39,9 @@ struct ThemeInEffect
 // The theme a slide of a group with the given theme identifier takes: the group's when
 // it is set and found (source group), else the presentation's (source presentation). A
 // group theme that cannot be found is logged once per identifier.
-[[nodiscard]] ThemeInEffect themeInEffect(const Presentation& presentation,
-                                          const std::optional<ModelID<Theme>>& groupThemeID);
+[[nodiscard]] ThemeInEffect themeInEffect(
+        const Presentation& presentation,
+        const std::optional<ModelID<Theme>>& groupThemeID);
 
 struct SlideWithGroupTheme
 {
@@ -70,7 +71,9 @@ void embedThemeIfMissing(Presentation& presentation, const Theme& theme);
 void embedReferencedThemes(Presentation& presentation, const ThemeLibrary& library);
 
 // The slides whose theme in effect (after fallbacks) is the given one.
-[[nodiscard]] QSet<ModelID<Slide>> slideIDsUsingTheme(const Presentation& presentation, const ModelID<Theme>& id);
+[[nodiscard]] QSet<ModelID<Slide>> slideIDsUsingTheme(
+        const Presentation& presentation,
+        const ModelID<Theme>& id);
 
 } // namespace PresentationThemes
 

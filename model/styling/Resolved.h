@@ -47,8 +47,7 @@ struct Resolved
     Resolved(Value v, StyleSource from)
         : value(std::move(v))
         , source(from)
-    {
-    }
+    {}
 
     [[nodiscard]] bool isOverride() const { return source == StyleSource::Slide; }
 

@@ -2,8 +2,10 @@
 
 namespace qm {
 
-ResolvedTextStyle ResolvedTextStyle::resolving(const TextStyle& style, const std::optional<ContentSlot>& slot,
-                                               const ResolvedSlideStyle& slideStyle)
+ResolvedTextStyle ResolvedTextStyle::resolving(
+        const TextStyle& style,
+        const std::optional<ContentSlot>& slot,
+        const ResolvedSlideStyle& slideStyle)
 {
     const bool heading = slot && slot->usesHeadingFont();
     const FontChoice& font = heading ? slideStyle.headingFont.value : slideStyle.bodyFont.value;
@@ -18,8 +20,8 @@ ResolvedTextStyle ResolvedTextStyle::resolving(const TextStyle& style, const std
     result.alignment = style.alignment.value_or(TextStyle::Alignment::Center);
     result.lineHeight = style.lineHeight.value_or(defaultLineHeight);
     result.letterSpacing = style.letterSpacing.value_or(0);
-    result.letterCase =
-            style.letterCase.value_or(heading ? slideStyle.headingCase.value : TextStyle::LetterCase::AsTyped);
+    result.letterCase = style.letterCase.value_or(
+            heading ? slideStyle.headingCase.value : TextStyle::LetterCase::AsTyped);
     result.effect = style.effect.value_or(slideStyle.textEffect.value);
     result.shrinksToFit = style.shrinksToFit.value_or(false);
     return result;
@@ -27,10 +29,22 @@ ResolvedTextStyle ResolvedTextStyle::resolving(const TextStyle& style, const std
 
 size_t qHash(const ResolvedTextStyle& style, size_t seed)
 {
-    seed = qHashMulti(seed, style.fontFamily, style.fontWeight, style.fontSize, style.isItalic, style.isUnderlined,
-                      style.color);
-    return qHashMulti(seed, style.alignment, style.lineHeight, style.letterSpacing, style.letterCase, style.effect,
-                      style.shrinksToFit);
+    seed = qHashMulti(
+            seed,
+            style.fontFamily,
+            style.fontWeight,
+            style.fontSize,
+            style.isItalic,
+            style.isUnderlined,
+            style.color);
+    return qHashMulti(
+            seed,
+            style.alignment,
+            style.lineHeight,
+            style.letterSpacing,
+            style.letterCase,
+            style.effect,
+            style.shrinksToFit);
 }
 
 } // namespace qm

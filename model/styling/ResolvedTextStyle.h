@@ -39,8 +39,10 @@ struct ResolvedTextStyle
     // The style's own values win; absent ones come from the slide's style and the role
     // of the slot (heading font and case for heading and section label, body otherwise,
     // also for a layer bound to no slot). Nothing is clamped.
-    [[nodiscard]] static ResolvedTextStyle resolving(const TextStyle& style, const std::optional<ContentSlot>& slot,
-                                                     const ResolvedSlideStyle& slideStyle);
+    [[nodiscard]] static ResolvedTextStyle resolving(
+            const TextStyle& style,
+            const std::optional<ContentSlot>& slot,
+            const ResolvedSlideStyle& slideStyle);
 
     friend bool operator==(const ResolvedTextStyle&, const ResolvedTextStyle&) = default;
 };

@@ -70,10 +70,13 @@ ResolvedSlideStyle resolve(const Slide& slide, const Presentation& presentation)
     return resolveWithGroupTheme(slide, groupThemeID, presentation);
 }
 
-ResolvedSlideStyle resolveWithGroupTheme(const Slide& slide, const std::optional<ModelID<Theme>>& groupThemeID,
-                                         const Presentation& presentation)
+ResolvedSlideStyle resolveWithGroupTheme(
+        const Slide& slide,
+        const std::optional<ModelID<Theme>>& groupThemeID,
+        const Presentation& presentation)
 {
-    const PresentationThemes::ThemeInEffect choice = PresentationThemes::themeInEffect(presentation, groupThemeID);
+    const PresentationThemes::ThemeInEffect choice =
+            PresentationThemes::themeInEffect(presentation, groupThemeID);
     const Theme& theme = *choice.theme;
     const StyleSource source = choice.source;
     const ThemeOverrides& own = slide.overrides;
@@ -99,7 +102,9 @@ ResolvedSlideStyle resolveWithGroupTheme(const Slide& slide, const std::optional
     if (const auto* named = std::get_if<SlideLayout::Named>(&slide.layout.value)) {
         style.layout = {named->id, StyleSource::Slide};
     } else if (const auto* custom = std::get_if<SlideLayout::Custom>(&slide.layout.value)) {
-        style.layout = {custom->basedOn ? custom->basedOn : kindDefaultLayout(theme, kind), StyleSource::Slide};
+        style.layout = {
+                custom->basedOn ? custom->basedOn : kindDefaultLayout(theme, kind),
+                StyleSource::Slide};
     } else {
         style.layout = {kindDefaultLayout(theme, kind), source};
     }
@@ -112,7 +117,9 @@ ResolvedSlideStyle resolveWithGroupTheme(const Slide& slide, const std::optional
         // presentation's default is for slides that follow the presentation theme.
         style.transition = {theme.transition, StyleSource::Group};
     } else {
-        style.transition = {presentation.defaultTransition.value_or(theme.transition), StyleSource::Presentation};
+        style.transition = {
+                presentation.defaultTransition.value_or(theme.transition),
+                StyleSource::Presentation};
     }
     return style;
 }

@@ -23,9 +23,10 @@ namespace StyleResolution {
 
 // For callers that know the group's theme identifier already (walks over all slides,
 // comparisons of two versions of a presentation): no group search.
-[[nodiscard]] ResolvedSlideStyle resolveWithGroupTheme(const Slide& slide,
-                                                       const std::optional<ModelID<Theme>>& groupThemeID,
-                                                       const Presentation& presentation);
+[[nodiscard]] ResolvedSlideStyle resolveWithGroupTheme(
+        const Slide& slide,
+        const std::optional<ModelID<Theme>>& groupThemeID,
+        const Presentation& presentation);
 
 // A new, unvalidated theme holding the look the slide shows now, based on the theme in
 // effect for it.

@@ -23,8 +23,7 @@ class ResourceThemeBundle final : public ThemeBundle
 public:
     explicit ResourceThemeBundle(QString folder)
         : m_folder(std::move(folder))
-    {
-    }
+    {}
 
     std::optional<QStringList> themesFolderEntries() const override
     {
@@ -32,7 +31,9 @@ public:
         if (!dir.exists() || !dir.isReadable()) {
             return std::nullopt;
         }
-        return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+        return dir.entryList(
+                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                QDir::NoSort);
     }
 
     std::expected<QByteArray, QString> readThemesEntry(const QString& name) const override

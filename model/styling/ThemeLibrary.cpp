@@ -68,10 +68,12 @@ std::optional<Theme> ThemeLibrary::theme(const ModelID<Theme>& id) const
 
 bool ThemeLibrary::isNameTaken(const QString& name) const
 {
-    const auto named = [&](const Theme& theme) { return theme.name == name; };
+    const auto named = [&](const Theme& theme) {
+        return theme.name == name;
+    };
     const QList<Theme>& builtIn = BuiltInThemes::all();
     return std::any_of(builtIn.begin(), builtIn.end(), named)
-            || std::any_of(m_personalThemes.begin(), m_personalThemes.end(), named);
+           || std::any_of(m_personalThemes.begin(), m_personalThemes.end(), named);
 }
 
 QString ThemeLibrary::availableName(const QString& wanted) const

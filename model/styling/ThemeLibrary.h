@@ -29,7 +29,10 @@ struct ThemeLibraryError
 
     std::variant<ThemeNotFound, BuiltInThemeIsReadOnly> value;
 
-    [[nodiscard]] static ThemeLibraryError themeNotFound(const ModelID<Theme>& id) { return {ThemeNotFound{id}}; }
+    [[nodiscard]] static ThemeLibraryError themeNotFound(const ModelID<Theme>& id)
+    {
+        return {ThemeNotFound{id}};
+    }
     [[nodiscard]] static ThemeLibraryError builtInThemeIsReadOnly(const ModelID<Theme>& id)
     {
         return {BuiltInThemeIsReadOnly{id}};
@@ -73,8 +76,7 @@ public:
     ThemeLibrary() = default;
     explicit ThemeLibrary(QList<Theme> personalThemes)
         : m_personalThemes(std::move(personalThemes))
-    {
-    }
+    {}
 
     [[nodiscard]] const QList<Theme>& personalThemes() const { return m_personalThemes; }
     // The built-in themes first, then the personal ones.
@@ -105,7 +107,10 @@ private:
     [[nodiscard]] const Theme* find(const ModelID<Theme>& id) const;
     [[nodiscard]] bool isNameTaken(const QString& name) const;
     [[nodiscard]] QString copyName(const QString& name) const;
-    [[nodiscard]] static Theme copied(const Theme& source, const QString& name, const ModelID<Theme>& basedOn);
+    [[nodiscard]] static Theme copied(
+            const Theme& source,
+            const QString& name,
+            const ModelID<Theme>& basedOn);
 
     QList<Theme> m_personalThemes;
 };

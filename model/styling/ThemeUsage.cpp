@@ -39,13 +39,16 @@ QString ThemeUsage::summary() const
         parts.append(u"Presentation theme"_s);
     }
     if (groupCount >= 1) {
-        parts.append(groupCount == 1 ? u"1 group uses it"_s : QString::number(groupCount) + u" groups use it"_s);
+        parts.append(
+                groupCount == 1 ? u"1 group uses it"_s : QString::number(groupCount) + u" groups use it"_s);
     }
-    parts.append(slideCount == 1 ? u"1 slide follows it"_s : QString::number(slideCount) + u" slides follow it"_s);
+    parts.append(
+            slideCount == 1 ? u"1 slide follows it"_s : QString::number(slideCount) + u" slides follow it"_s);
     if (otherGroupThemeCount > 0) {
-        parts.append(otherGroupThemeCount == 1 ? u"1 group uses its own theme"_s
-                                               : QString::number(otherGroupThemeCount)
-                                                         + u" groups use their own theme"_s);
+        parts.append(
+                otherGroupThemeCount == 1
+                        ? u"1 group uses its own theme"_s
+                        : QString::number(otherGroupThemeCount) + u" groups use their own theme"_s);
     }
     return parts.join(u" \u00B7 "_s);
 }

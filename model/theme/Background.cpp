@@ -128,7 +128,7 @@ ColorGradient Background::startingGradient() const
         return *gradient;
     }
     if (const auto* solid = std::get_if<RGBAColor>(&fill.value)) {
-        const RGBAColor darker = detail::mixedColor(*solid, RGBAColor::black(), 0.6);
+        const RGBAColor darker = solid->mixed(RGBAColor::black(), 0.6);
         return ColorGradient{{GradientStop{darker, 0}, GradientStop{*solid, 1}}, 0};
     }
     return ColorGradient::presets().first().gradient;

@@ -38,7 +38,7 @@ struct Background
     struct Fill
     {
         // Alternatives in the order of `Kind`.
-        std::variant<RGBAColor, ColorGradient, ImageFill, VideoFill, SceneID> value;
+        std::variant<RGBAColor, ColorGradient, ImageFill, VideoFill, SceneID> value{};
 
         [[nodiscard]] Kind kind() const { return Kind(value.index()); }
 
@@ -48,15 +48,18 @@ struct Background
         [[nodiscard]] QJsonValue toJson(JsonWriter& out) const;
     };
 
-    Fill fill;
-    std::optional<Dim> dim;
+    Fill fill{};
+    std::optional<Dim> dim = std::nullopt;
 
     [[nodiscard]] static QList<Kind> allKinds()
     {
         return {Kind::Color, Kind::Gradient, Kind::Image, Kind::Video, Kind::Scene};
     }
 
-    [[nodiscard]] static Background color(const RGBAColor& color) { return Background{Fill{color}, std::nullopt}; }
+    [[nodiscard]] static Background color(const RGBAColor& color)
+    {
+        return Background{Fill{color}, std::nullopt};
+    }
     // Black at 0.4.
     [[nodiscard]] static Dim defaultDim() { return Dim{RGBAColor::black(), 0.4}; }
 

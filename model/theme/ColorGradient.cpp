@@ -7,17 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-namespace detail {
-
-RGBAColor mixedColor(const RGBAColor& from, const RGBAColor& to, double fraction)
-{
-    const double t = std::isnan(fraction) ? 0.0 : std::clamp(fraction, 0.0, 1.0);
-    const auto mix = [t](double a, double b) { return a + (b - a) * t; };
-    return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue), mix(from.alpha, to.alpha)};
-}
-
-} // namespace detail
-
 namespace {
 
 // A strict weak order even with locations that are not numbers, which a plain `<`
@@ -91,7 +80,7 @@ RGBAColor ColorGradient::color(double location) const
         if (location <= s1.location) {
             const double span = s1.location - s0.location;
             const double t = span > 0 ? std::clamp((location - s0.location) / span, 0.0, 1.0) : 0.0;
-            return detail::mixedColor(s0.color, s1.color, t);
+            return s0.color.mixed(s1.color, t);
         }
     }
     return sorted.last().color;

@@ -16,7 +16,7 @@ struct GradientPreset;
 // nothing is clamped or refused here; themes check their gradients.
 struct ColorGradient
 {
-    QList<GradientStop> stops;
+    QList<GradientStop> stops{};
     double angle = 0; // degrees, the direction of the axis as the renderer draws it
 
     // Removing stops stops here.
@@ -38,7 +38,10 @@ struct ColorGradient
     void removeStop(qsizetype index);
 
     friend bool operator==(const ColorGradient&, const ColorGradient&) = default;
-    friend size_t qHash(const ColorGradient& g, size_t seed = 0) { return qHashMulti(seed, g.stops, g.angle); }
+    friend size_t qHash(const ColorGradient& g, size_t seed = 0)
+    {
+        return qHashMulti(seed, g.stops, g.angle);
+    }
 
     [[nodiscard]] static Decoded<ColorGradient> fromJson(const JsonReader& in);
     [[nodiscard]] QJsonValue toJson(JsonWriter& out) const;
@@ -47,19 +50,14 @@ struct ColorGradient
 // A named gradient of the background editor; it has no JSON form.
 struct GradientPreset
 {
-    QString name;
-    ColorGradient gradient;
+    QString name{};
+    ColorGradient gradient{};
 
     friend bool operator==(const GradientPreset&, const GradientPreset&) = default;
-    friend size_t qHash(const GradientPreset& p, size_t seed = 0) { return qHashMulti(seed, p.name, p.gradient); }
+    friend size_t qHash(const GradientPreset& p, size_t seed = 0)
+    {
+        return qHashMulti(seed, p.name, p.gradient);
+    }
 };
-
-namespace detail {
-
-// Each component moved `fraction` of the way from `from` to `to`; the fraction is
-// clamped to 0...1 and counts as 0 when it is not a number.
-[[nodiscard]] RGBAColor mixedColor(const RGBAColor& from, const RGBAColor& to, double fraction);
-
-} // namespace detail
 
 } // namespace qm

@@ -11,7 +11,7 @@ namespace qm {
 // kept as given.
 struct Dim
 {
-    RGBAColor color;
+    RGBAColor color{};
     double strength = 0;
 
     friend bool operator==(const Dim&, const Dim&) = default;

@@ -13,8 +13,8 @@ Decoded<DropShadow> DropShadow::fromJson(const JsonReader& in)
         return std::unexpected(std::move(color.error()));
     }
     DropShadow result{*color};
-    for (auto [key, field] : {std::pair{u"blur", &result.blur}, {u"offsetX", &result.offsetX},
-                              {u"offsetY", &result.offsetY}}) {
+    for (auto [key, field] :
+         {std::pair{u"blur", &result.blur}, {u"offsetX", &result.offsetX}, {u"offsetY", &result.offsetY}}) {
         auto value = object->read<double>(key);
         if (!value) {
             return std::unexpected(std::move(value.error()));

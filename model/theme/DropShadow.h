@@ -11,7 +11,7 @@ namespace qm {
 // given; themes check the blur.
 struct DropShadow
 {
-    RGBAColor color;
+    RGBAColor color{};
     double blur = 0;
     double offsetX = 0;
     double offsetY = 0;

@@ -14,8 +14,8 @@ namespace qm {
 // place of the theme's.
 struct KindDefaults
 {
-    LayoutID layout;
-    std::optional<FontChoice> bodyFont;
+    LayoutID layout{};
+    std::optional<FontChoice> bodyFont = std::nullopt;
 
     friend bool operator==(const KindDefaults&, const KindDefaults&) = default;
 

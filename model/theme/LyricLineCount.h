@@ -51,8 +51,8 @@ struct JsonCoding<LyricLineCount>
         if (auto count = lyricLineCount(*raw)) {
             return *count;
         }
-        return std::unexpected(
-                in.dataCorrupted(QStringLiteral("Cannot initialize LyricLineCount from invalid Int value %1").arg(*raw)));
+        return std::unexpected(in.dataCorrupted(
+                QStringLiteral("Cannot initialize LyricLineCount from invalid Int value %1").arg(*raw)));
     }
     static QJsonValue encode(LyricLineCount count, JsonWriter&) { return QJsonValue(int(count)); }
 };

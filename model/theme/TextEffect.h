@@ -18,7 +18,7 @@ struct TextEffect
         friend bool operator==(const Plain&, const Plain&) = default;
     };
 
-    std::variant<Plain, DropShadow, TextOutline> value;
+    std::variant<Plain, DropShadow, TextOutline> value{};
 
     [[nodiscard]] static TextEffect plain() { return {Plain{}}; }
     [[nodiscard]] static TextEffect shadow(const DropShadow& shadow) { return {shadow}; }

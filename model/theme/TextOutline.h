@@ -10,7 +10,7 @@ namespace qm {
 // A stroke around text; the width is in design-canvas points, kept as given.
 struct TextOutline
 {
-    RGBAColor color;
+    RGBAColor color{};
     double width = 0;
 
     friend bool operator==(const TextOutline&, const TextOutline&) = default;

@@ -93,17 +93,17 @@ Decoded<TextStyle> TextStyle::fromJson(const JsonReader& in)
     TextStyle s;
     DecodingError error;
     const bool ok = readInto(*object, u"fontFamily", s.fontFamily, error)
-            && readInto(*object, u"fontWeight", s.fontWeight, error)
-            && readInto(*object, u"fontSize", s.fontSize, error)
-            && readInto(*object, u"isItalic", s.isItalic, error)
-            && readInto(*object, u"isUnderlined", s.isUnderlined, error)
-            && readInto(*object, u"color", s.color, error)
-            && readInto(*object, u"alignment", s.alignment, error)
-            && readInto(*object, u"lineHeight", s.lineHeight, error)
-            && readInto(*object, u"letterSpacing", s.letterSpacing, error)
-            && readInto(*object, u"letterCase", s.letterCase, error)
-            && readInto(*object, u"effect", s.effect, error)
-            && readInto(*object, u"shrinksToFit", s.shrinksToFit, error);
+                    && readInto(*object, u"fontWeight", s.fontWeight, error)
+                    && readInto(*object, u"fontSize", s.fontSize, error)
+                    && readInto(*object, u"isItalic", s.isItalic, error)
+                    && readInto(*object, u"isUnderlined", s.isUnderlined, error)
+                    && readInto(*object, u"color", s.color, error)
+                    && readInto(*object, u"alignment", s.alignment, error)
+                    && readInto(*object, u"lineHeight", s.lineHeight, error)
+                    && readInto(*object, u"letterSpacing", s.letterSpacing, error)
+                    && readInto(*object, u"letterCase", s.letterCase, error)
+                    && readInto(*object, u"effect", s.effect, error)
+                    && readInto(*object, u"shrinksToFit", s.shrinksToFit, error);
     if (!ok) {
         return std::unexpected(std::move(error));
     }

@@ -35,18 +35,18 @@ struct TextStyle
         TitleCase,
     };
 
-    std::optional<QString> fontFamily;
-    std::optional<FontWeight> fontWeight;
-    std::optional<double> fontSize; // design-canvas points
-    std::optional<bool> isItalic;
-    std::optional<bool> isUnderlined;
-    std::optional<RGBAColor> color;
-    std::optional<Alignment> alignment;
-    std::optional<double> lineHeight;    // multiple of the font's natural line height
-    std::optional<double> letterSpacing; // extra points between characters
-    std::optional<LetterCase> letterCase;
-    std::optional<TextEffect> effect;
-    std::optional<bool> shrinksToFit;
+    std::optional<QString> fontFamily = std::nullopt;
+    std::optional<FontWeight> fontWeight = std::nullopt;
+    std::optional<double> fontSize = std::nullopt; // design-canvas points
+    std::optional<bool> isItalic = std::nullopt;
+    std::optional<bool> isUnderlined = std::nullopt;
+    std::optional<RGBAColor> color = std::nullopt;
+    std::optional<Alignment> alignment = std::nullopt;
+    std::optional<double> lineHeight = std::nullopt;    // multiple of the font's natural line height
+    std::optional<double> letterSpacing = std::nullopt; // extra points between characters
+    std::optional<LetterCase> letterCase = std::nullopt;
+    std::optional<TextEffect> effect = std::nullopt;
+    std::optional<bool> shrinksToFit = std::nullopt;
 
     [[nodiscard]] static QList<Alignment> allAlignments()
     {

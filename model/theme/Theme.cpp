@@ -65,6 +65,22 @@ bool readField(const JsonObjectReader& object, QStringView key, T& field, Decodi
     return true;
 }
 
+template<class T>
+bool readOptionalField(
+        const JsonObjectReader& object,
+        QStringView key,
+        std::optional<T>& field,
+        DecodingError& error)
+{
+    auto value = object.readOptional<T>(key);
+    if (!value) {
+        error = std::move(value.error());
+        return false;
+    }
+    field = std::move(*value);
+    return true;
+}
+
 } // namespace
 
 size_t qHash(const Theme::ValidationIssue& issue, size_t seed)
@@ -112,18 +128,19 @@ QList<Theme::ValidationIssue> Theme::validationIssues() const
         issues.append(Issue::emptyName());
     }
 
-    for (SlideKind kind : {SlideKind::Text, SlideKind::Scripture, SlideKind::Song}) {
-        const LayoutID& layout = defaults(kind)->layout;
-        if (!LayoutID::builtIn(kind).contains(layout)) {
-            issues.append(Issue::layoutNotForKind(layout, kind));
+    for (auto [kind, kindDefaults] :
+         {std::pair{SlideKind::Text, &text}, {SlideKind::Scripture, &scripture}, {SlideKind::Song, &song}}) {
+        if (!LayoutID::builtIn(kind).contains(kindDefaults->layout)) {
+            issues.append(Issue::layoutNotForKind(kindDefaults->layout, kind));
         }
     }
 
     checkFont(headingFont, u"headingFont"_s, issues);
     checkFont(bodyFont, u"bodyFont"_s, issues);
-    for (auto [kindDefaults, field] : {std::pair{&text, u"text.bodyFont"_s},
-                                       {&scripture, u"scripture.bodyFont"_s},
-                                       {&song, u"song.bodyFont"_s}}) {
+    for (auto [kindDefaults, field] :
+         {std::pair{&text, u"text.bodyFont"_s},
+          {&scripture, u"scripture.bodyFont"_s},
+          {&song, u"song.bodyFont"_s}}) {
         if (kindDefaults->bodyFont) {
             checkFont(*kindDefaults->bodyFont, field, issues);
         }
@@ -139,7 +156,10 @@ QList<Theme::ValidationIssue> Theme::validationIssues() const
         checkColor(*solid, u"background.color"_s, issues);
     } else if (gradient) {
         for (qsizetype i = 0; i < gradient->stops.size(); ++i) {
-            checkColor(gradient->stops.at(i).color, QStringLiteral("background.gradient.stops[%1]").arg(i), issues);
+            checkColor(
+                    gradient->stops.at(i).color,
+                    QStringLiteral("background.gradient.stops[%1]").arg(i),
+                    issues);
         }
     }
     if (background.dim) {
@@ -154,10 +174,12 @@ QList<Theme::ValidationIssue> Theme::validationIssues() const
     }
 
     if (gradient) {
-        const bool stopsOutOfRange = gradient->stops.size() < ColorGradient::minimumStops
-                || std::any_of(gradient->stops.cbegin(), gradient->stops.cend(), [](const GradientStop& stop) {
-                       return !isUnitValue(stop.location);
-                   });
+        const bool stopsOutOfRange =
+                gradient->stops.size() < ColorGradient::minimumStops
+                || std::any_of(
+                        gradient->stops.cbegin(),
+                        gradient->stops.cend(),
+                        [](const GradientStop& stop) { return !isUnitValue(stop.location); });
         if (stopsOutOfRange) {
             issues.append(Issue::valueOutOfRange(u"background.gradient.stops"_s));
         }
@@ -263,28 +285,23 @@ Decoded<Theme> Theme::fromJson(const JsonReader& in)
     }
     Theme t;
     DecodingError error;
-    bool ok = readField(*object, u"id", t.id, error) && readField(*object, u"name", t.name, error)
-            && readField(*object, u"summary", t.summary, error);
-    if (ok) {
-        auto basedOnValue = object->readOptional<ModelID<Theme>>(u"basedOn");
-        if (!basedOnValue) {
-            return std::unexpected(std::move(basedOnValue.error()));
-        }
-        t.basedOn = *basedOnValue;
-    }
-    ok = ok && readField(*object, u"headingFont", t.headingFont, error)
-            && readField(*object, u"headingCase", t.headingCase, error)
-            && readField(*object, u"bodyFont", t.bodyFont, error)
-            && readField(*object, u"textColor", t.textColor, error)
-            && readField(*object, u"accentColor", t.accentColor, error)
-            && readField(*object, u"palette", t.palette, error)
-            && readField(*object, u"background", t.background, error)
-            && readField(*object, u"textEffect", t.textEffect, error)
-            && readField(*object, u"legibility", t.legibility, error)
-            && readField(*object, u"text", t.text, error) && readField(*object, u"scripture", t.scripture, error)
-            && readField(*object, u"song", t.song, error)
-            && readField(*object, u"linesPerLyricSlide", t.linesPerLyricSlide, error)
-            && readField(*object, u"transition", t.transition, error);
+    const bool ok = readField(*object, u"id", t.id, error) && readField(*object, u"name", t.name, error)
+                    && readField(*object, u"summary", t.summary, error)
+                    && readOptionalField(*object, u"basedOn", t.basedOn, error)
+                    && readField(*object, u"headingFont", t.headingFont, error)
+                    && readField(*object, u"headingCase", t.headingCase, error)
+                    && readField(*object, u"bodyFont", t.bodyFont, error)
+                    && readField(*object, u"textColor", t.textColor, error)
+                    && readField(*object, u"accentColor", t.accentColor, error)
+                    && readField(*object, u"palette", t.palette, error)
+                    && readField(*object, u"background", t.background, error)
+                    && readField(*object, u"textEffect", t.textEffect, error)
+                    && readField(*object, u"legibility", t.legibility, error)
+                    && readField(*object, u"text", t.text, error)
+                    && readField(*object, u"scripture", t.scripture, error)
+                    && readField(*object, u"song", t.song, error)
+                    && readField(*object, u"linesPerLyricSlide", t.linesPerLyricSlide, error)
+                    && readField(*object, u"transition", t.transition, error);
     if (!ok) {
         return std::unexpected(std::move(error));
     }

@@ -37,27 +37,27 @@ struct Theme
         };
         struct EmptyFontFamily
         {
-            QString field;
+            QString field{};
             friend bool operator==(const EmptyFontFamily&, const EmptyFontFamily&) = default;
         };
         struct FontWeightOutOfRange
         {
-            QString field;
+            QString field{};
             friend bool operator==(const FontWeightOutOfRange&, const FontWeightOutOfRange&) = default;
         };
         struct ColorOutOfRange
         {
-            QString field;
+            QString field{};
             friend bool operator==(const ColorOutOfRange&, const ColorOutOfRange&) = default;
         };
         struct ValueOutOfRange
         {
-            QString field;
+            QString field{};
             friend bool operator==(const ValueOutOfRange&, const ValueOutOfRange&) = default;
         };
         struct LayoutNotForKind
         {
-            LayoutID layout;
+            LayoutID layout{};
             SlideKind kind = SlideKind::Text;
             friend bool operator==(const LayoutNotForKind&, const LayoutNotForKind&) = default;
         };
@@ -75,45 +75,58 @@ struct Theme
                 ValueOutOfRange,
                 LayoutNotForKind,
                 PaletteTooLarge>
-                value;
+                value{};
 
         [[nodiscard]] static ValidationIssue emptyName() { return {EmptyName{}}; }
-        [[nodiscard]] static ValidationIssue emptyFontFamily(const QString& field) { return {EmptyFontFamily{field}}; }
+        [[nodiscard]] static ValidationIssue emptyFontFamily(const QString& field)
+        {
+            return {EmptyFontFamily{field}};
+        }
         [[nodiscard]] static ValidationIssue fontWeightOutOfRange(const QString& field)
         {
             return {FontWeightOutOfRange{field}};
         }
-        [[nodiscard]] static ValidationIssue colorOutOfRange(const QString& field) { return {ColorOutOfRange{field}}; }
-        [[nodiscard]] static ValidationIssue valueOutOfRange(const QString& field) { return {ValueOutOfRange{field}}; }
+        [[nodiscard]] static ValidationIssue colorOutOfRange(const QString& field)
+        {
+            return {ColorOutOfRange{field}};
+        }
+        [[nodiscard]] static ValidationIssue valueOutOfRange(const QString& field)
+        {
+            return {ValueOutOfRange{field}};
+        }
         [[nodiscard]] static ValidationIssue layoutNotForKind(const LayoutID& layout, SlideKind kind)
         {
             return {LayoutNotForKind{layout, kind}};
         }
-        [[nodiscard]] static ValidationIssue paletteTooLarge(qsizetype count) { return {PaletteTooLarge{count}}; }
+        [[nodiscard]] static ValidationIssue paletteTooLarge(qsizetype count)
+        {
+            return {PaletteTooLarge{count}};
+        }
 
         friend bool operator==(const ValidationIssue&, const ValidationIssue&) = default;
     };
 
     static constexpr qsizetype maxPaletteCount = 8;
 
-    ModelID<Theme> id;
-    QString name;
-    QString summary;
-    std::optional<ModelID<Theme>> basedOn;
-    FontChoice headingFont;
-    TextStyle::LetterCase headingCase = TextStyle::LetterCase::AsTyped; // for heading text whose style sets none
-    FontChoice bodyFont;
+    ModelID<Theme> id{};
+    QString name{};
+    QString summary{};
+    std::optional<ModelID<Theme>> basedOn = std::nullopt;
+    FontChoice headingFont{};
+    // For heading text whose style sets no letter case.
+    TextStyle::LetterCase headingCase = TextStyle::LetterCase::AsTyped;
+    FontChoice bodyFont{};
     RGBAColor textColor = RGBAColor::white();
     RGBAColor accentColor = RGBAColor::white();
-    QList<RGBAColor> palette; // at most maxPaletteCount entries in a valid theme
-    Background background;
-    TextEffect textEffect;
+    QList<RGBAColor> palette{}; // at most maxPaletteCount entries in a valid theme
+    Background background{};
+    TextEffect textEffect{};
     LegibilityTreatment legibility = LegibilityTreatment::Plain;
     KindDefaults text{LayoutID::titleCentered(), std::nullopt};
     KindDefaults scripture{LayoutID::referenceBelow(), std::nullopt};
     KindDefaults song{LayoutID::lyricsOnly(), std::nullopt};
     LyricLineCount linesPerLyricSlide = LyricLineCount::Four;
-    TransitionSettings transition;
+    TransitionSettings transition{};
 
     // Every broken rule, in a fixed order; empty for a valid theme.
     [[nodiscard]] QList<ValidationIssue> validationIssues() const;

@@ -16,12 +16,12 @@ namespace qm {
 // a present one stays in force even when it equals the theme's value.
 struct ThemeOverrides
 {
-    std::optional<FontChoice> headingFont;
-    std::optional<FontChoice> bodyFont;
-    std::optional<RGBAColor> textColor;
-    std::optional<RGBAColor> accentColor;
-    std::optional<TextEffect> textEffect;
-    std::optional<LegibilityTreatment> legibility;
+    std::optional<FontChoice> headingFont = std::nullopt;
+    std::optional<FontChoice> bodyFont = std::nullopt;
+    std::optional<RGBAColor> textColor = std::nullopt;
+    std::optional<RGBAColor> accentColor = std::nullopt;
+    std::optional<TextEffect> textEffect = std::nullopt;
+    std::optional<LegibilityTreatment> legibility = std::nullopt;
 
     [[nodiscard]] bool isEmpty() const { return *this == ThemeOverrides{}; }
 

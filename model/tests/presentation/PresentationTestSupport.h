@@ -67,11 +67,14 @@ inline QJsonObject withValue(const QJsonObject& root, const QStringList& path, c
 inline QJsonObject withoutKey(const QJsonObject& root, QStringList path)
 {
     const QString key = path.takeLast();
-    return detail::editedAt(root, path, [&key](QJsonValue& v) {
-               QJsonObject object = v.toObject();
-               object.remove(key);
-               v = object;
-           })
+    return detail::editedAt(
+                   root,
+                   path,
+                   [&key](QJsonValue& v) {
+                       QJsonObject object = v.toObject();
+                       object.remove(key);
+                       v = object;
+                   })
             .toObject();
 }
 

@@ -62,7 +62,8 @@ TEST(SlideGroup, OptionalMembersAreLeftOutWhenAbsent)
     } cases[] = {
             {"no theme", test::withoutKey(full, {u"themeID"_s}), {u"themeID"_s}},
             {"null theme", test::withValue(full, {u"themeID"_s}, QJsonValue::Null), {u"themeID"_s}},
-            {"no arrangement", test::withoutKey(full, {u"kind"_s, u"song"_s, u"_0"_s, u"arrangementID"_s}),
+            {"no arrangement",
+             test::withoutKey(full, {u"kind"_s, u"song"_s, u"_0"_s, u"arrangementID"_s}),
              {u"kind"_s, u"song"_s, u"_0"_s, u"arrangementID"_s}},
             {"null arrangement",
              test::withValue(full, {u"kind"_s, u"song"_s, u"_0"_s, u"arrangementID"_s}, QJsonValue::Null),
@@ -83,7 +84,8 @@ TEST(SlideGroup, OptionalMembersAreLeftOutWhenAbsent)
 
 TEST(SlideGroup, EmptySlidesRead)
 {
-    auto group = decodeJsonValue<SlideGroup>(test::withValue(jsonObject(kSongGroup), {u"slides"_s}, QJsonArray()));
+    auto group =
+            decodeJsonValue<SlideGroup>(test::withValue(jsonObject(kSongGroup), {u"slides"_s}, QJsonArray()));
     ASSERT_TRUE(group.has_value()) << describe(group.error()).toStdString();
     EXPECT_TRUE(group->slides.isEmpty());
     EXPECT_EQ(test::roundTrip(*group).value(u"slides"), QJsonArray());
@@ -97,32 +99,58 @@ TEST(SlideGroup, RefusesMalformedGroups)
             {"no id", test::withoutKey(full, {u"id"_s}), Kind::KeyNotFound, {u"id"_s}},
             {"no name", test::withoutKey(full, {u"name"_s}), Kind::KeyNotFound, {u"name"_s}},
             {"no kind", test::withoutKey(full, {u"kind"_s}), Kind::KeyNotFound, {u"kind"_s}},
-            {"no anchor flag", test::withoutKey(full, {u"isAnchor"_s}), Kind::KeyNotFound, {u"isAnchor"_s},
+            {"no anchor flag",
+             test::withoutKey(full, {u"isAnchor"_s}),
+             Kind::KeyNotFound,
+             {u"isAnchor"_s},
              "No value associated with key \"isAnchor\"."},
             {"no slides", test::withoutKey(full, {u"slides"_s}), Kind::KeyNotFound, {u"slides"_s}},
-            {"null slides", test::withValue(full, {u"slides"_s}, QJsonValue::Null), Kind::ValueNotFound,
+            {"null slides",
+             test::withValue(full, {u"slides"_s}, QJsonValue::Null),
+             Kind::ValueNotFound,
              {u"slides"_s}},
-            {"anchor flag as a number", test::withValue(full, {u"isAnchor"_s}, 1), Kind::TypeMismatch,
+            {"anchor flag as a number",
+             test::withValue(full, {u"isAnchor"_s}, 1),
+             Kind::TypeMismatch,
              {u"isAnchor"_s}},
-            {"theme that is no identifier", test::withValue(full, {u"themeID"_s}, u"clean"_s),
-             Kind::DataCorrupted, {u"themeID"_s}},
-            {"two kinds", test::withValue(full, {u"kind"_s, u"user"_s}, QJsonObject()), Kind::TypeMismatch,
-             kindPath, "Invalid number of keys found, expected one."},
-            {"no kind case", test::withValue(full, {u"kind"_s}, QJsonObject()), Kind::TypeMismatch, kindPath,
+            {"theme that is no identifier",
+             test::withValue(full, {u"themeID"_s}, u"clean"_s),
+             Kind::DataCorrupted,
+             {u"themeID"_s}},
+            {"two kinds",
+             test::withValue(full, {u"kind"_s, u"user"_s}, QJsonObject()),
+             Kind::TypeMismatch,
+             kindPath,
              "Invalid number of keys found, expected one."},
-            {"unknown kind only", test::withValue(full, {u"kind"_s}, jsonObject(R"({"hymn":{}})")),
-             Kind::TypeMismatch, kindPath, "Invalid number of keys found, expected one."},
-            {"kind value not an object", test::withValue(full, {u"kind"_s}, jsonObject(R"({"user":true})")),
-             Kind::TypeMismatch, {u"kind"_s, u"user"_s}},
-            {"song kind without payload", test::withValue(full, {u"kind"_s}, jsonObject(R"({"song":{}})")),
-             Kind::KeyNotFound, {u"kind"_s, u"song"_s, u"_0"_s}},
+            {"no kind case",
+             test::withValue(full, {u"kind"_s}, QJsonObject()),
+             Kind::TypeMismatch,
+             kindPath,
+             "Invalid number of keys found, expected one."},
+            {"unknown kind only",
+             test::withValue(full, {u"kind"_s}, jsonObject(R"({"hymn":{}})")),
+             Kind::TypeMismatch,
+             kindPath,
+             "Invalid number of keys found, expected one."},
+            {"kind value not an object",
+             test::withValue(full, {u"kind"_s}, jsonObject(R"({"user":true})")),
+             Kind::TypeMismatch,
+             {u"kind"_s, u"user"_s}},
+            {"song kind without payload",
+             test::withValue(full, {u"kind"_s}, jsonObject(R"({"song":{}})")),
+             Kind::KeyNotFound,
+             {u"kind"_s, u"song"_s, u"_0"_s}},
             {"song reference without song",
-             test::withoutKey(full, {u"kind"_s, u"song"_s, u"_0"_s, u"songID"_s}), Kind::KeyNotFound,
+             test::withoutKey(full, {u"kind"_s, u"song"_s, u"_0"_s, u"songID"_s}),
+             Kind::KeyNotFound,
              {u"kind"_s, u"song"_s, u"_0"_s, u"songID"_s}},
             {"scripture passage without spans",
              test::withValue(full, {u"kind"_s}, jsonObject(R"({"scripture":{"_0":{"translation":"kjv"}}})")),
-             Kind::KeyNotFound, {u"kind"_s, u"scripture"_s, u"_0"_s, u"spans"_s}},
-            {"bad slide", test::withoutKey(full, {u"slides"_s, u"0"_s, u"notes"_s}), Kind::KeyNotFound,
+             Kind::KeyNotFound,
+             {u"kind"_s, u"scripture"_s, u"_0"_s, u"spans"_s}},
+            {"bad slide",
+             test::withoutKey(full, {u"slides"_s, u"0"_s, u"notes"_s}),
+             Kind::KeyNotFound,
              {u"slides"_s, u"Index 0"_s, u"notes"_s}},
     });
 }
@@ -149,14 +177,16 @@ TEST(SlideGroupKind, FormsOfEveryCase)
         EXPECT_EQ(c.kind.isScripture(), c.isScripture);
     }
     EXPECT_EQ(test::roundTrip(SlideGroup::Kind::user()), jsonObject(R"({"user":{}})"));
-    EXPECT_EQ(test::roundTrip(SlideGroup::Kind::scripture(john316())),
-              jsonObject(R"({"scripture":{"_0":{"translation":"kjv","spans":[
+    EXPECT_EQ(
+            test::roundTrip(SlideGroup::Kind::scripture(john316())),
+            jsonObject(R"({"scripture":{"_0":{"translation":"kjv","spans":[
                   {"start":{"book":"JHN","chapter":3,"verse":16},"end":{"book":"JHN","chapter":3,"verse":18}}]}}})"));
 }
 
 TEST(SlideGroupKind, UserCaseIgnoresWhatItsObjectHolds)
 {
-    auto kind = decodeJsonValue<SlideGroup::Kind>(jsonObject(R"({"user":{"_0":5,"name":"x"},"comment":"y"})"));
+    auto kind =
+            decodeJsonValue<SlideGroup::Kind>(jsonObject(R"({"user":{"_0":5,"name":"x"},"comment":"y"})"));
     ASSERT_TRUE(kind.has_value()) << describe(kind.error()).toStdString();
     EXPECT_EQ(*kind, SlideGroup::Kind::user());
     EXPECT_EQ(test::roundTrip(*kind), jsonObject(R"({"user":{}})"));
@@ -175,12 +205,30 @@ TEST(SlideGroup, EqualityAndHashTakeEveryField)
         const char* name;
         std::function<void(SlideGroup&)> change;
     } cases[] = {
-            {"id", [](SlideGroup& g) { g.id = ModelID<SlideGroup>::generate(); }},
-            {"name", [](SlideGroup& g) { g.name = u"Hymn 2"_s; }},
-            {"kind", [](SlideGroup& g) { g.kind = SlideGroup::Kind::user(); }},
-            {"theme", [](SlideGroup& g) { g.themeID = ModelID<Theme>::clean(); }},
-            {"anchor", [](SlideGroup& g) { g.isAnchor = true; }},
-            {"slides", [](SlideGroup& g) { g.slides.append(Slide{}); }},
+            {"id",
+             [](SlideGroup& g) {
+                 g.id = ModelID<SlideGroup>::generate();
+             }},
+            {"name",
+             [](SlideGroup& g) {
+                 g.name = u"Hymn 2"_s;
+             }},
+            {"kind",
+             [](SlideGroup& g) {
+                 g.kind = SlideGroup::Kind::user();
+             }},
+            {"theme",
+             [](SlideGroup& g) {
+                 g.themeID = ModelID<Theme>::clean();
+             }},
+            {"anchor",
+             [](SlideGroup& g) {
+                 g.isAnchor = true;
+             }},
+            {"slides",
+             [](SlideGroup& g) {
+                 g.slides.append(Slide{});
+             }},
             {"arrangement",
              [](SlideGroup& g) {
                  std::get<SlideGroup::Kind::Song>(g.kind.value).reference.arrangementID =

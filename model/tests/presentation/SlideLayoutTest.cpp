@@ -19,10 +19,12 @@ TEST(SlideLayout, RoundTripsEveryAlternative)
     } cases[] = {
             {"theme default", SlideLayout::themeDefault(), R"({"themeDefault":{}})"},
             {"named", SlideLayout::named(LayoutID::bodyTop()), R"({"named":{"_0":"text.body.top"}})"},
-            {"custom with base", SlideLayout::custom(LayoutID::lyricsOnly()),
+            {"custom with base",
+             SlideLayout::custom(LayoutID::lyricsOnly()),
              R"({"custom":{"basedOn":"song.lyricsOnly"}})"},
             {"custom without base", SlideLayout::custom(), R"({"custom":{}})"},
-            {"layout no catalogue knows", SlideLayout::named(LayoutID(u"church.special"_s)),
+            {"layout no catalogue knows",
+             SlideLayout::named(LayoutID(u"church.special"_s)),
              R"({"named":{"_0":"church.special"}})"},
     };
     for (const auto& c : cases) {
@@ -45,7 +47,8 @@ TEST(SlideLayout, ReadingIgnoresKeysThatNameNoAlternative)
         SlideLayout expected;
     } cases[] = {
             {"members inside theme default", R"({"themeDefault":{"x":1}})", SlideLayout::themeDefault()},
-            {"extra key beside named", R"({"named":{"_0":"text.body.top"},"notes":1})",
+            {"extra key beside named",
+             R"({"named":{"_0":"text.body.top"},"notes":1})",
              SlideLayout::named(LayoutID::bodyTop())},
             {"null base", R"({"custom":{"basedOn":null}})", SlideLayout::custom()},
     };
@@ -68,16 +71,32 @@ TEST(SlideLayout, RefusesMalformedObjects)
         const char* description = nullptr;
     } cases[] = {
             {"no alternative", "{}", Kind::TypeMismatch, {}, "Invalid number of keys found, expected one."},
-            {"two alternatives", R"({"named":{"_0":"text.body.top"},"themeDefault":{}})", Kind::TypeMismatch, {},
+            {"two alternatives",
+             R"({"named":{"_0":"text.body.top"},"themeDefault":{}})",
+             Kind::TypeMismatch,
+             {},
              "Invalid number of keys found, expected one."},
-            {"only unknown keys", R"({"automatic":{}})", Kind::TypeMismatch, {},
+            {"only unknown keys",
+             R"({"automatic":{}})",
+             Kind::TypeMismatch,
+             {},
              "Invalid number of keys found, expected one."},
-            {"named without payload", R"({"named":{}})", Kind::KeyNotFound, {u"named"_s, u"_0"_s},
+            {"named without payload",
+             R"({"named":{}})",
+             Kind::KeyNotFound,
+             {u"named"_s, u"_0"_s},
              "No value associated with key \"_0\"."},
-            {"named payload not a string", R"({"named":{"_0":3}})", Kind::TypeMismatch, {u"named"_s, u"_0"_s}},
-            {"alternative value not an object", R"({"custom":"song.lyricsOnly"})", Kind::TypeMismatch,
+            {"named payload not a string",
+             R"({"named":{"_0":3}})",
+             Kind::TypeMismatch,
+             {u"named"_s, u"_0"_s}},
+            {"alternative value not an object",
+             R"({"custom":"song.lyricsOnly"})",
+             Kind::TypeMismatch,
              {u"custom"_s}},
-            {"base not a string", R"({"custom":{"basedOn":true}})", Kind::TypeMismatch,
+            {"base not a string",
+             R"({"custom":{"basedOn":true}})",
+             Kind::TypeMismatch,
              {u"custom"_s, u"basedOn"_s}},
             {"not an object", R"(["themeDefault"])", Kind::TypeMismatch, {}},
     };

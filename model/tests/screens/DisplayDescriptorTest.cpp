@@ -14,7 +14,8 @@ namespace {
 
 TEST(DisplayDescriptor, SummaryLineListsEverythingForTheLogs)
 {
-    DisplayDescriptor projector = screentest::display(2, screentest::identity(u" Epson (AirPlay) "_s, 1, 2, 3));
+    DisplayDescriptor projector =
+            screentest::display(2, screentest::identity(u" Epson (AirPlay) "_s, 1, 2, 3));
     projector.frame = DisplayRect{-1920.75, 10.5, 1920, 1080};
     projector.pixelWidth = 3840;
     projector.pixelHeight = 2160;

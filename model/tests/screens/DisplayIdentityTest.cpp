@@ -75,7 +75,12 @@ TEST(DisplayIdentity, ReadsMissingKeysAsDefaultsButRequiresTheName)
     ASSERT_TRUE(nulls.has_value());
     EXPECT_EQ(*nulls, screentest::identity(u"P"_s, 0, 4));
 
-    const auto full = screentest::identity(u"Epson (AirPlay)"_s, 4294967295u, 2, 3, u"37D8832A-2D66-02CA-B9F7-8F30A301B230"_s);
+    const auto full = screentest::identity(
+            u"Epson (AirPlay)"_s,
+            4294967295u,
+            2,
+            3,
+            u"37D8832A-2D66-02CA-B9F7-8F30A301B230"_s);
     auto again = decodeJson<DisplayIdentity>(compactJson(full));
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(*again, full);
@@ -92,7 +97,10 @@ TEST(DisplayIdentity, RejectsDamagedValues)
     } cases[] = {
             {"no name", R"({"vendor":1})", Kind::KeyNotFound, {u"name"_s}},
             {"null name", R"({"name":null})", Kind::ValueNotFound, {u"name"_s}},
-            {"vendor beyond 32 bits", R"({"name":"A","vendor":4294967296})", Kind::DataCorrupted, {u"vendor"_s}},
+            {"vendor beyond 32 bits",
+             R"({"name":"A","vendor":4294967296})",
+             Kind::DataCorrupted,
+             {u"vendor"_s}},
             {"negative serial", R"({"name":"A","serial":-1})", Kind::DataCorrupted, {u"serial"_s}},
             {"fractional model", R"({"name":"A","model":1.5})", Kind::DataCorrupted, {u"model"_s}},
             {"text for a number", R"({"name":"A","model":"7"})", Kind::TypeMismatch, {u"model"_s}},

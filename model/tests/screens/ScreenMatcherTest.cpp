@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace qm {
@@ -23,25 +25,52 @@ TEST(ScreenMatcher, StrengthWeighsTheEvidenceInOrder)
         DisplayIdentity display;
         std::optional<Strength> strength;
     } cases[] = {
-            {"equal uuids win over differing serials", identity(u"A"_s, 1, 2, 3, u"U"_s),
-             identity(u"B"_s, 1, 2, 4, u"U"_s), Strength::Uuid},
-            {"same serial beats differing uuids", identity(u"A"_s, 1, 2, 3, u"U1"_s),
-             identity(u"B"_s, 1, 2, 3, u"U2"_s), Strength::Serial},
-            {"same serial, names differ", identity(u"A"_s, 1, 2, 3), identity(u"B"_s, 1, 2, 3), Strength::Serial},
-            {"model and cleaned name", identity(u"TV"_s, 1, 2), identity(u" TV (AirPlay)"_s, 1, 2),
+            {"equal uuids win over differing serials",
+             identity(u"A"_s, 1, 2, 3, u"U"_s),
+             identity(u"B"_s, 1, 2, 4, u"U"_s),
+             Strength::Uuid},
+            {"same serial beats differing uuids",
+             identity(u"A"_s, 1, 2, 3, u"U1"_s),
+             identity(u"B"_s, 1, 2, 3, u"U2"_s),
+             Strength::Serial},
+            {"same serial, names differ",
+             identity(u"A"_s, 1, 2, 3),
+             identity(u"B"_s, 1, 2, 3),
+             Strength::Serial},
+            {"model and cleaned name",
+             identity(u"TV"_s, 1, 2),
+             identity(u" TV (AirPlay)"_s, 1, 2),
              Strength::ModelAndName},
             {"models agree but names differ", identity(u"A"_s, 1, 2), identity(u"B"_s, 1, 2), std::nullopt},
-            {"vendor 0 gives only the name", identity(u"A"_s, 0, 2, 3), identity(u"A"_s, 0, 2, 3), Strength::Name},
-            {"different uuids, same name, no serials", identity(u"A"_s, 0, 0, 0, u"U1"_s),
-             identity(u"A"_s, 0, 0, 0, u"U2"_s), Strength::Name},
-            {"different uuids, same model and name, no serials", identity(u"A"_s, 1, 2, 0, u"U1"_s),
-             identity(u"A"_s, 1, 2, 0, u"U2"_s), Strength::ModelAndName},
-            {"different uuids, a serial on one side", identity(u"A"_s, 1, 2, 0, u"U1"_s),
-             identity(u"A"_s, 1, 2, 5, u"U2"_s), std::nullopt},
-            {"different serials veto the name", identity(u"A"_s, 1, 2, 3), identity(u"A"_s, 1, 2, 4), std::nullopt},
-            {"serial on one side only, same name", identity(u"A"_s, 1, 2, 3), identity(u"A"_s, 1, 2), Strength::ModelAndName},
+            {"vendor 0 gives only the name",
+             identity(u"A"_s, 0, 2, 3),
+             identity(u"A"_s, 0, 2, 3),
+             Strength::Name},
+            {"different uuids, same name, no serials",
+             identity(u"A"_s, 0, 0, 0, u"U1"_s),
+             identity(u"A"_s, 0, 0, 0, u"U2"_s),
+             Strength::Name},
+            {"different uuids, same model and name, no serials",
+             identity(u"A"_s, 1, 2, 0, u"U1"_s),
+             identity(u"A"_s, 1, 2, 0, u"U2"_s),
+             Strength::ModelAndName},
+            {"different uuids, a serial on one side",
+             identity(u"A"_s, 1, 2, 0, u"U1"_s),
+             identity(u"A"_s, 1, 2, 5, u"U2"_s),
+             std::nullopt},
+            {"different serials veto the name",
+             identity(u"A"_s, 1, 2, 3),
+             identity(u"A"_s, 1, 2, 4),
+             std::nullopt},
+            {"serial on one side only, same name",
+             identity(u"A"_s, 1, 2, 3),
+             identity(u"A"_s, 1, 2),
+             Strength::ModelAndName},
             {"uuid on one side only", identity(u"A"_s, 0, 0, 0, u"U"_s), identity(u"A"_s), Strength::Name},
-            {"names compare case-sensitively", identity(u"Projector"_s), identity(u"projector"_s), std::nullopt},
+            {"names compare case-sensitively",
+             identity(u"Projector"_s),
+             identity(u"projector"_s),
+             std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +116,8 @@ QStringList pairedNames(const QList<ScreenMatch>& matches)
 TEST(ScreenMatcher, MatchWithNothingOnEitherSide)
 {
     EXPECT_TRUE(ScreenMatcher::match(ScreenSetup(), {display(1, u"A"_s)}).isEmpty());
-    const ScreenSetup setup({remembered(identity(u"A"_s)), remembered(identity(u"B"_s))}, false, false, false, false);
+    const ScreenSetup
+            setup({remembered(identity(u"A"_s)), remembered(identity(u"B"_s))}, false, false, false, false);
     const auto matches = ScreenMatcher::match(setup, {});
     ASSERT_EQ(matches.size(), 2);
     for (const ScreenMatch& m : matches) {
@@ -123,7 +153,11 @@ TEST(ScreenMatcher, AlikeDisplaysAreToldApartByNameThenByArrangement)
     DisplayDescriptor back = left;
     back.identity.name = u"Back"_s;
     const ScreenSetup named(
-            {remembered(identity(u"Front"_s, 1, 2)), remembered(identity(u"Back"_s, 1, 2))}, false, false, false, false);
+            {remembered(identity(u"Front"_s, 1, 2)), remembered(identity(u"Back"_s, 1, 2))},
+            false,
+            false,
+            false,
+            false);
     EXPECT_EQ(pairedNames(ScreenMatcher::match(named, {back, front})), (QStringList{u"Front"_s, u"Back"_s}));
 
     const ScreenSetup single({remembered(identity(u"Projector"_s))}, false, false, false, false);
@@ -153,6 +187,24 @@ TEST(ScreenMatcher, StrongerEvidenceChoosesBeforeSetupOrder)
     const auto alone = ScreenMatcher::match(setup, {shared});
     EXPECT_EQ(alone.at(1).display->id, shared.id);
     EXPECT_FALSE(alone.at(0).isConnected()) << "a display is paired only once";
+}
+
+TEST(ScreenMatcher, FramesThatCannotBeOrderedStillPairEveryDisplayOnce)
+{
+    DisplayDescriptor first = display(1, u"Projector"_s);
+    DisplayDescriptor second = display(2, u"Projector"_s);
+    DisplayDescriptor side = display(3, u"Side"_s);
+    first.frame.x = std::nan("");
+    side.frame.y = std::nan("");
+    const ScreenSetup setup(
+            {remembered(identity(u"Side"_s)), remembered(identity(u"Projector"_s))},
+            false,
+            false,
+            false,
+            false);
+    const auto matches = ScreenMatcher::match(setup, {first, side, second});
+    EXPECT_EQ(pairedNames(matches), (QStringList{u"Side"_s, u"Projector"_s}));
+    EXPECT_EQ(matches.at(1).display->id, first.id) << "unordered displays keep the monitor's order";
 }
 
 } // namespace

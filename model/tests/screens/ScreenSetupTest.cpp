@@ -69,7 +69,11 @@ TEST(ScreenSetup, RoundTripsEveryField)
 {
     ScreenSetup setup(
             {remembered(identity(u"Left"_s, 1, 2, 3, u"U1"_s)),
-             remembered(identity(u"TV (AirPlay)"_s), ScreenRole::Audience, DisplayConnection::AirPlay, SoundRouting::Screen),
+             remembered(
+                     identity(u"TV (AirPlay)"_s),
+                     ScreenRole::Audience,
+                     DisplayConnection::AirPlay,
+                     SoundRouting::Screen),
              remembered(identity(u"Stage"_s, 9, 9), ScreenRole::StageDisplay, DisplayConnection::BuiltIn)},
             true,
             false,
@@ -96,17 +100,35 @@ TEST(ScreenSetup, LenientOnlyWhereItMustBe)
         Kind kind = Kind::DataCorrupted;
         QStringList path = {};
     } cases[] = {
-            {"unknown role and routing texts", R"({"screens":[{"identity":{"name":"A"},"role":"x","soundRouting":"x"}]})", true},
+            {"unknown role and routing texts",
+             R"({"screens":[{"identity":{"name":"A"},"role":"x","soundRouting":"x"}]})",
+             true},
             {"null flags read as false", R"({"isChosen":null,"screens":null})", true},
-            {"screen without identity", R"({"screens":[{"role":"audience"}]})", false, Kind::KeyNotFound,
+            {"screen without identity",
+             R"({"screens":[{"role":"audience"}]})",
+             false,
+             Kind::KeyNotFound,
              {u"screens"_s, u"Index 0"_s, u"identity"_s}},
-            {"identity without name", R"({"screens":[{"identity":{"vendor":1}}]})", false, Kind::KeyNotFound,
+            {"identity without name",
+             R"({"screens":[{"identity":{"vendor":1}}]})",
+             false,
+             Kind::KeyNotFound,
              {u"screens"_s, u"Index 0"_s, u"identity"_s, u"name"_s}},
-            {"role that is not text", R"({"screens":[{"identity":{"name":"A"},"role":1}]})", false,
-             Kind::TypeMismatch, {u"screens"_s, u"Index 0"_s, u"role"_s}},
-            {"routing that is not text", R"({"screens":[{"identity":{"name":"A"},"soundRouting":false}]})",
-             false, Kind::TypeMismatch, {u"screens"_s, u"Index 0"_s, u"soundRouting"_s}},
-            {"flag that is not a boolean", R"({"isChosen":"yes"})", false, Kind::TypeMismatch, {u"isChosen"_s}},
+            {"role that is not text",
+             R"({"screens":[{"identity":{"name":"A"},"role":1}]})",
+             false,
+             Kind::TypeMismatch,
+             {u"screens"_s, u"Index 0"_s, u"role"_s}},
+            {"routing that is not text",
+             R"({"screens":[{"identity":{"name":"A"},"soundRouting":false}]})",
+             false,
+             Kind::TypeMismatch,
+             {u"screens"_s, u"Index 0"_s, u"soundRouting"_s}},
+            {"flag that is not a boolean",
+             R"({"isChosen":"yes"})",
+             false,
+             Kind::TypeMismatch,
+             {u"isChosen"_s}},
             {"screens that are not a list", R"({"screens":{}})", false, Kind::TypeMismatch, {u"screens"_s}},
     };
     for (const auto& c : cases) {
@@ -122,12 +144,17 @@ TEST(ScreenSetup, LenientOnlyWhereItMustBe)
 
 TEST(ScreenSetup, RoleAndRoutingReadLenientlyButRawValuesExactly)
 {
-    EXPECT_EQ(decodeText<QList<ScreenRole>>(R"(["stageDisplay","audience","StageDisplay",""])").value(),
-              (QList<ScreenRole>{ScreenRole::StageDisplay, ScreenRole::Audience, ScreenRole::Audience,
-                                 ScreenRole::Audience}));
+    EXPECT_EQ(
+            decodeText<QList<ScreenRole>>(R"(["stageDisplay","audience","StageDisplay",""])").value(),
+            (QList<ScreenRole>{
+                    ScreenRole::StageDisplay,
+                    ScreenRole::Audience,
+                    ScreenRole::Audience,
+                    ScreenRole::Audience}));
     EXPECT_EQ(enumFromRawText<ScreenRole>(u"StageDisplay"), std::nullopt);
-    EXPECT_EQ(decodeText<QList<SoundRouting>>(R"(["screen","this-mac","thisMac"])").value(),
-              (QList<SoundRouting>{SoundRouting::Screen, SoundRouting::ThisMac, SoundRouting::ThisMac}));
+    EXPECT_EQ(
+            decodeText<QList<SoundRouting>>(R"(["screen","this-mac","thisMac"])").value(),
+            (QList<SoundRouting>{SoundRouting::Screen, SoundRouting::ThisMac, SoundRouting::ThisMac}));
     EXPECT_EQ(settingsChoiceFromRawValue<SoundRouting>(u"thisMac"), std::nullopt);
     EXPECT_EQ(settingsChoiceFallback<SoundRouting>(), SoundRouting::ThisMac);
     EXPECT_FALSE(decodeText<QList<ScreenRole>>("[null]").has_value());
@@ -210,9 +237,10 @@ TEST(ScreenSetup, LookupTiers)
             {"exact", serialScreen, u"Serial"_s},
             {"same uuid, everything else new", identity(u"Renamed"_s, 7, 7, 7, u"U1"_s), u"Uuid"_s},
             {"same vendor, model and serial", identity(u"Renamed"_s, 1, 2, 3), u"Serial"_s},
-            {"same serial, other model", identity(u"Serial"_s, 1, 9, 3), std::nullopt},
+            {"a serial conflict vetoes the name", identity(u"Serial"_s, 1, 2, 4), std::nullopt},
             {"alike by name alone", identity(u"Serial"_s), u"Serial"_s},
-            {"different uuid with model numbers on both sides", identity(u"Uuid"_s, 5, 6, 0, u"U2"_s),
+            {"different uuid with model numbers on both sides",
+             identity(u"Uuid"_s, 5, 6, 0, u"U2"_s),
              std::nullopt},
             {"different uuid without model numbers", identity(u"Uuid"_s, 0, 0, 0, u"U2"_s), u"Uuid"_s},
             {"nothing alike", identity(u"Elsewhere"_s), std::nullopt},
@@ -226,9 +254,11 @@ TEST(ScreenSetup, LookupTiers)
 
 TEST(ScreenSetup, TwoAlikeScreensAreFoundByNeither)
 {
-    const DisplayIdentity first = identity(u"Projector"_s, 1, 2);
-    const DisplayIdentity second = identity(u"Projector"_s, 3, 4);
+    // Different hardware by model numbers and UUIDs, so the setup keeps both.
+    const DisplayIdentity first = identity(u"Projector"_s, 1, 2, 0, u"X"_s);
+    const DisplayIdentity second = identity(u"Projector"_s, 3, 4, 0, u"Y"_s);
     ScreenSetup setup({remembered(first), remembered(second)}, false, false, false, true);
+    ASSERT_EQ(setup.screens().size(), 2);
     const DisplayDescriptor bare = display(9, u"Projector"_s);
     EXPECT_EQ(setup.screen(bare.identity), std::nullopt);
 
@@ -279,7 +309,8 @@ TEST(ScreenSetup, MakeMainAndMoveReorderAudienceScreens)
 
 TEST(ScreenSetup, SoundRoutingAndWindowedAudienceEdits)
 {
-    const auto tv = remembered(identity(u"TV"_s, 0, 0, 0, u"U"_s), ScreenRole::Audience, DisplayConnection::AirPlay);
+    const auto tv =
+            remembered(identity(u"TV"_s, 0, 0, 0, u"U"_s), ScreenRole::Audience, DisplayConnection::AirPlay);
     ScreenSetup setup({tv}, false, false, false, false);
     setup.setSoundRouting(SoundRouting::Screen, identity(u"TV renamed"_s, 0, 0, 0, u"U"_s));
     EXPECT_EQ(setup.screens().at(0).soundRouting, SoundRouting::Screen);
@@ -295,7 +326,8 @@ TEST(ScreenSetup, SoundRoutingAndWindowedAudienceEdits)
 
 TEST(ScreenSetup, RefreshIdentitiesTakesTheMatchedDisplaysIdentity)
 {
-    const auto old = remembered(identity(u"Projector"_s, 1, 2, 3), ScreenRole::Audience, DisplayConnection::Unknown);
+    const auto old =
+            remembered(identity(u"Projector"_s, 1, 2, 3), ScreenRole::Audience, DisplayConnection::Unknown);
     const auto gone = remembered(identity(u"Gone"_s));
     ScreenSetup setup({old, gone}, false, false, false, false);
 
@@ -309,7 +341,8 @@ TEST(ScreenSetup, RefreshIdentitiesTakesTheMatchedDisplaysIdentity)
 
     // A match whose screen is no longer remembered changes nothing.
     const ScreenSetup before = setup;
-    setup.refreshIdentities({ScreenMatch{remembered(identity(u"Elsewhere"_s)), now, ScreenMatcher::Strength::Name}});
+    setup.refreshIdentities(
+            {ScreenMatch{remembered(identity(u"Elsewhere"_s)), now, ScreenMatcher::Strength::Name}});
     EXPECT_EQ(setup, before);
 }
 

@@ -1,8 +1,8 @@
 #include "model/scripture/BibleCanon.h"
 
-#include <gtest/gtest.h>
-
 #include <QSet>
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -39,12 +39,22 @@ TEST(BibleCanon, BooksAreTheSixtySixInCanonOrder)
     // Every key is distinct, so no book's key replaces another's.
     EXPECT_EQ(BibleCanon::byLookupKey().size(), 258);
 
-    EXPECT_EQ(books.at(0), (BibleBookInfo{u"GEN", 1, u"Genesis"_s, u"Gen"_s, Testament::Old, {u"ge"_s, u"gn"_s}}));
-    EXPECT_EQ(books.at(21),
-              (BibleBookInfo{u"SNG", 22, u"Song of Solomon"_s, u"Song"_s, Testament::Old,
-                             {u"sos"_s, u"sng"_s, u"songs"_s, u"songofsongs"_s, u"canticles"_s, u"cant"_s, u"ss"_s}}));
+    EXPECT_EQ(
+            books.at(0),
+            (BibleBookInfo{u"GEN", 1, u"Genesis"_s, u"Gen"_s, Testament::Old, {u"ge"_s, u"gn"_s}}));
+    EXPECT_EQ(
+            books.at(21),
+            (BibleBookInfo{
+                    u"SNG",
+                    22,
+                    u"Song of Solomon"_s,
+                    u"Song"_s,
+                    Testament::Old,
+                    {u"sos"_s, u"sng"_s, u"songs"_s, u"songofsongs"_s, u"canticles"_s, u"cant"_s, u"ss"_s}}));
     EXPECT_EQ(books.at(38).book, BibleBook(u"MAL"));
-    EXPECT_EQ(books.at(39), (BibleBookInfo{u"MAT", 40, u"Matthew"_s, u"Matt"_s, Testament::New, {u"mt"_s, u"mat"_s}}));
+    EXPECT_EQ(
+            books.at(39),
+            (BibleBookInfo{u"MAT", 40, u"Matthew"_s, u"Matt"_s, Testament::New, {u"mt"_s, u"mat"_s}}));
     EXPECT_EQ(books.at(45).name, u"1 Corinthians");
     EXPECT_EQ(books.at(45).abbreviation, u"1 Cor");
     EXPECT_EQ(books.at(65).book, BibleBook(u"REV"));

@@ -4,9 +4,9 @@
 #include "model/scripture/BibleTranslation.h"
 #include "model/scripture/ScriptureSearchHit.h"
 
-#include <gtest/gtest.h>
-
 #include <QSet>
+
+#include <gtest/gtest.h>
 
 #include <limits>
 
@@ -18,9 +18,10 @@ namespace {
 TEST(Versification, KjvHasThePublishedCounts)
 {
     const Versification& kjv = Versification::kjv();
-    const int chapters[] = {50, 40, 27, 36, 34, 24, 21, 4,  31, 24, 22, 25, 29, 36, 10, 13, 10, 42, 150, 31, 12, 8,
-                            66, 52, 5,  48, 12, 14, 3,  9,  1,  4,  7,  3,  3,  3,  2,  14, 4,  28, 16,  24, 21, 28,
-                            16, 16, 13, 6,  6,  4,  4,  5,  3,  6,  4,  3,  1,  13, 5,  5,  3,  5,  1,   1,  1,  22};
+    const int chapters[] = {50, 40,  27, 36, 34, 24, 21, 4,  31, 24, 22, 25, 29, 36, 10, 13, 10,
+                            42, 150, 31, 12, 8,  66, 52, 5,  48, 12, 14, 3,  9,  1,  4,  7,  3,
+                            3,  3,   2,  14, 4,  28, 16, 24, 21, 28, 16, 16, 13, 6,  6,  4,  4,
+                            5,  3,   6,  4,  3,  1,  13, 5,  5,  3,  5,  1,  1,  1,  22};
     ASSERT_EQ(kjv.verseCounts.size(), 66);
     qsizetype totalChapters = 0;
     qint64 totalVerses = 0;
@@ -40,8 +41,8 @@ TEST(Versification, KjvHasThePublishedCounts)
         return kjv.verseCounts.value(BibleBook(QString::fromUtf16(book))).mid(from - 1, count);
     };
     EXPECT_EQ(row(u"GEN", 1, 5), (QList<int>{31, 25, 24, 26, 32}));
-    EXPECT_EQ(row(u"JHN", 1, 99),
-              (QList<int>{51, 25, 36, 54, 47, 71, 53, 59, 41, 42, 57, 50, 38, 31, 27, 33, 26, 40, 42, 31, 25}));
+    EXPECT_EQ(row(u"JHN", 1, 99), (QList<int>{51, 25, 36, 54, 47, 71, 53, 59, 41, 42, 57,
+                                              50, 38, 31, 27, 33, 26, 40, 42, 31, 25}));
     EXPECT_EQ(row(u"PSA", 23, 1), QList<int>{6});
     EXPECT_EQ(row(u"PSA", 117, 1), QList<int>{2});
     EXPECT_EQ(row(u"PSA", 119, 1), QList<int>{176});
@@ -123,8 +124,8 @@ TEST(Versification, EqualityAndHashIgnoreInsertionOrder)
 {
     Versification a;
     Versification b;
-    const QList<std::pair<BibleBook, QList<int>>> books = {
-            {u"GEN", {31, 25}}, {u"EXO", {22}}, {u"JHN", {51, 25, 36}}, {u"REV", {20}}, {u"OBA", {21}}};
+    const QList<std::pair<BibleBook, QList<int>>> books =
+            {{u"GEN", {31, 25}}, {u"EXO", {22}}, {u"JHN", {51, 25, 36}}, {u"REV", {20}}, {u"OBA", {21}}};
     for (qsizetype i = 0; i < books.size(); ++i) {
         a.verseCounts.insert(books.at(i).first, books.at(i).second);
         b.verseCounts.insert(books.at(books.size() - 1 - i).first, books.at(books.size() - 1 - i).second);
@@ -141,16 +142,17 @@ TEST(Versification, EqualityAndHashIgnoreInsertionOrder)
 
 TEST(ScriptureValues, OptionalCopyrightIsPartOfTheValue)
 {
-    const BibleTranslation withNone{u"KJV", u"King James Version"_s, u"en"_s, std::nullopt, false, u"Public domain"_s,
-                                    true};
+    const BibleTranslation
+            withNone{u"KJV", u"King James Version"_s, u"en"_s, std::nullopt, false, u"Public domain"_s, true};
     BibleTranslation withEmpty = withNone;
     withEmpty.copyright = QString();
     EXPECT_NE(withNone, withEmpty);
     const QSet<BibleTranslation> set{withNone, withEmpty, withNone};
     EXPECT_EQ(set.size(), 2);
 
-    const ScriptureSearchHit hit{{{u"JHN", 3, 16}, u"For God so loved"_s},
-                                 {{u"For "_s, false}, {u"God"_s, true}, {u" so loved"_s, false}}};
+    const ScriptureSearchHit hit{
+            {{u"JHN", 3, 16}, u"For God so loved"_s},
+            {{u"For "_s, false}, {u"God"_s, true}, {u" so loved"_s, false}}};
     ScriptureSearchHit other = hit;
     other.snippet[1].isMatch = false;
     EXPECT_NE(hit, other);

@@ -18,7 +18,9 @@ TEST(ChordedLine, ParsingSplitsTextAndChords)
         QString text;
         QList<ChordPosition> chords;
     } cases[] = {
-            {"spaces collapse and trim", u"  [G]Amazing   [C]grace  "_s, u"Amazing grace"_s,
+            {"spaces collapse and trim",
+             u"  [G]Amazing   [C]grace  "_s,
+             u"Amazing grace"_s,
              {{u"G"_s, 0}, {u"C"_s, 8}}},
             {"chord at the end is clamped", u"Amazing [G]"_s, u"Amazing"_s, {{u"G"_s, 7}}},
             {"chord before a space", u"Amazing[G] grace"_s, u"Amazing grace"_s, {{u"G"_s, 7}}},
@@ -35,7 +37,9 @@ TEST(ChordedLine, ParsingSplitsTextAndChords)
             {"tabs are white space", u"\tone\t\ttwo\t"_s, u"one two"_s, {}},
             {"no-break space is a character", u"a\u00A0b"_s, u"a\u00A0b"_s, {}},
             {"slash chord", u"[D/F#]Grace"_s, u"Grace"_s, {{u"D/F#"_s, 0}}},
-            {"combining marks count once", u"U\u0308ni\u0308code [G]x"_s, u"U\u0308ni\u0308code x"_s,
+            {"combining marks count once",
+             u"U\u0308ni\u0308code [G]x"_s,
+             u"U\u0308ni\u0308code x"_s,
              {{u"G"_s, 8}}},
             {"emoji counts once", u"\U0001F44D\U0001F3FD[C]x"_s, u"\U0001F44D\U0001F3FDx"_s, {{u"C"_s, 1}}},
             {"empty line", u""_s, u""_s, {}},
@@ -62,8 +66,10 @@ TEST(ChordedLine, JsonRoundTripAndRequiredKeys)
 {
     const ChordedLine line = ChordedLine::parsing(u"[G]Amazing [C]grace"_s);
     const QJsonValue json = encodeJsonValue(line).value();
-    EXPECT_EQ(serializeJson(json, JsonFormat::Compact),
-              QByteArray(R"({"chords":[{"chord":"G","offset":0},{"chord":"C","offset":8}],"text":"Amazing grace"})"));
+    EXPECT_EQ(
+            serializeJson(json, JsonFormat::Compact),
+            QByteArray(
+                    R"({"chords":[{"chord":"G","offset":0},{"chord":"C","offset":8}],"text":"Amazing grace"})"));
     EXPECT_EQ(decodeJsonValue<ChordedLine>(json).value(), line);
     EXPECT_EQ(qHash(decodeJsonValue<ChordedLine>(json).value()), qHash(line));
 
@@ -76,11 +82,17 @@ TEST(ChordedLine, JsonRoundTripAndRequiredKeys)
     } bad[] = {
             {"no text", R"({"chords":[]})", Kind::KeyNotFound, {u"text"_s}},
             {"no chords", R"({"text":"a"})", Kind::KeyNotFound, {u"chords"_s}},
-            {"no chord name", R"({"text":"a","chords":[{"offset":0}]})", Kind::KeyNotFound,
+            {"no chord name",
+             R"({"text":"a","chords":[{"offset":0}]})",
+             Kind::KeyNotFound,
              {u"chords"_s, u"Index 0"_s, u"chord"_s}},
-            {"no offset", R"({"text":"a","chords":[{"chord":"G"}]})", Kind::KeyNotFound,
+            {"no offset",
+             R"({"text":"a","chords":[{"chord":"G"}]})",
+             Kind::KeyNotFound,
              {u"chords"_s, u"Index 0"_s, u"offset"_s}},
-            {"fractional offset", R"({"text":"a","chords":[{"chord":"G","offset":0.5}]})", Kind::DataCorrupted,
+            {"fractional offset",
+             R"({"text":"a","chords":[{"chord":"G","offset":0.5}]})",
+             Kind::DataCorrupted,
              {u"chords"_s, u"Index 0"_s, u"offset"_s}},
             {"text not a string", R"({"text":1,"chords":[]})", Kind::TypeMismatch, {u"text"_s}},
     };

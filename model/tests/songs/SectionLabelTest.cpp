@@ -1,8 +1,8 @@
 #include "model/songs/SectionLabel.h"
 
-#include <gtest/gtest.h>
-
 #include <QSet>
+
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 

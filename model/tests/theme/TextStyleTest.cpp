@@ -1,8 +1,8 @@
 #include "model/theme/TextStyle.h"
 
+#include "model/tests/theme/ThemeTestSupport.h"
 #include "model/theme/FontChoice.h"
 #include "model/theme/TextEffect.h"
-#include "model/tests/theme/ThemeTestSupport.h"
 
 #include <QSet>
 
@@ -85,7 +85,7 @@ TEST(TextStyle, AnyFontWeightIsKept)
         auto read = decodeJson<TextStyle>(json);
         ASSERT_TRUE(read.has_value()) << themetest::text(read.error());
         EXPECT_EQ(read->fontWeight, FontWeight{raw});
-        EXPECT_EQ(compactJson(*read), json);
+        EXPECT_EQ(compactJson(*read), json.toStdString());
     }
 }
 
@@ -101,22 +101,41 @@ TEST(TextStyle, RefusesPresentButWrongAttributes)
             {"colour text not hex", R"({"color":"red"})", Kind::DataCorrupted, path({u"color"})},
             {"alignment near miss", R"({"alignment":"justify"})", Kind::DataCorrupted, path({u"alignment"})},
             {"alignment letter case", R"({"alignment":"Center"})", Kind::DataCorrupted, path({u"alignment"})},
-            {"letter case near miss", R"({"letterCase":"upperCase"})", Kind::DataCorrupted, path({u"letterCase"})},
-            {"effect without a case", R"({"effect":{}})", Kind::TypeMismatch, path({u"effect"}),
+            {"letter case near miss",
+             R"({"letterCase":"upperCase"})",
+             Kind::DataCorrupted,
+             path({u"letterCase"})},
+            {"effect without a case",
+             R"({"effect":{}})",
+             Kind::TypeMismatch,
+             path({u"effect"}),
              "Invalid number of keys found, expected one."},
-            {"effect with two cases", R"({"effect":{"plain":{},"outline":{"_0":{"color":"#000","width":1}}}})",
-             Kind::TypeMismatch, path({u"effect"}), "Invalid number of keys found, expected one."},
+            {"effect with two cases",
+             R"({"effect":{"plain":{},"outline":{"_0":{"color":"#000","width":1}}}})",
+             Kind::TypeMismatch,
+             path({u"effect"}),
+             "Invalid number of keys found, expected one."},
             {"effect with three cases",
-             R"({"effect":{"plain":{},"shadow":{},"outline":{}}})", Kind::TypeMismatch, path({u"effect"}),
+             R"({"effect":{"plain":{},"shadow":{},"outline":{}}})",
+             Kind::TypeMismatch,
+             path({u"effect"}),
              "Invalid number of keys found, expected one."},
-            {"shadow without payload", R"({"effect":{"shadow":{}}})", Kind::KeyNotFound,
+            {"shadow without payload",
+             R"({"effect":{"shadow":{}}})",
+             Kind::KeyNotFound,
              path({u"effect", u"shadow", u"_0"})},
-            {"outline payload not an object", R"({"effect":{"outline":{"_0":3}}})", Kind::TypeMismatch,
+            {"outline payload not an object",
+             R"({"effect":{"outline":{"_0":3}}})",
+             Kind::TypeMismatch,
              path({u"effect", u"outline", u"_0"})},
-            {"case value not an object", R"({"effect":{"plain":true}})", Kind::TypeMismatch,
+            {"case value not an object",
+             R"({"effect":{"plain":true}})",
+             Kind::TypeMismatch,
              path({u"effect", u"plain"})},
-            {"shadow missing its blur", R"({"effect":{"shadow":{"_0":{"color":"#000","offsetX":0,"offsetY":0}}}})",
-             Kind::KeyNotFound, path({u"effect", u"shadow", u"_0", u"blur"})},
+            {"shadow missing its blur",
+             R"({"effect":{"shadow":{"_0":{"color":"#000","offsetX":0,"offsetY":0}}}})",
+             Kind::KeyNotFound,
+             path({u"effect", u"shadow", u"_0", u"blur"})},
     });
     // An alignment that reads is one of the four raw texts, exactly.
     auto justified = decodeJson<TextStyle>(R"({"alignment":"justified"})");
@@ -155,6 +174,13 @@ TEST(TextStyle, CasesAndRawTextsAreInDeclarationOrder)
         cases.append(rawText(l));
     }
     EXPECT_EQ(cases, (QStringList{u"asTyped"_s, u"uppercase"_s, u"lowercase"_s, u"titleCase"_s}));
+
+    for (A a : TextStyle::allAlignments()) {
+        EXPECT_EQ(decodeJsonValue<A>(encodeJsonValue(a).value()), a);
+    }
+    for (L l : TextStyle::allLetterCases()) {
+        EXPECT_EQ(decodeJsonValue<L>(encodeJsonValue(l).value()), l);
+    }
 }
 
 TEST(LetterCase, TransformsTheShownText)
@@ -167,17 +193,28 @@ TEST(LetterCase, TransformsTheShownText)
         QString input;
         QString expected;
     } cases[] = {
-            {"as typed keeps everything", L::AsTyped, u"amazing GRACE  how\tsweet"_s, u"amazing GRACE  how\tsweet"_s},
+            {"as typed keeps everything",
+             L::AsTyped,
+             u"amazing GRACE  how\tsweet"_s,
+             u"amazing GRACE  how\tsweet"_s},
             {"upper", L::Uppercase, u"Amazing grace"_s, u"AMAZING GRACE"_s},
             {"lower", L::Lowercase, u"Amazing GRACE"_s, u"amazing grace"_s},
             {"title", L::TitleCase, u"amazing GRACE how sweet"_s, u"Amazing Grace How Sweet"_s},
-            {"title keeps white space and lines", L::TitleCase, u"  holy, HOLY\nlord\tgod "_s,
+            {"title keeps white space and lines",
+             L::TitleCase,
+             u"  holy, HOLY\nlord\tgod "_s,
              u"  Holy, Holy\nLord\tGod "_s},
-            {"title after an opening quote", L::TitleCase, u"\"amazing\" (grace)"_s, u"\"Amazing\" (Grace)"_s},
+            {"title after an opening quote",
+             L::TitleCase,
+             u"\"amazing\" (grace)"_s,
+             u"\"Amazing\" (Grace)"_s},
             {"title with a leading digit", L::TitleCase, u"3RD verse"_s, u"3rd Verse"_s},
             {"title with accents", L::TitleCase, u"élan ÉCOLE"_s, u"Élan École"_s},
             {"title of nothing", L::TitleCase, QString(), QString()},
-            {"title of a non-BMP letter", L::TitleCase, u"\U00010428\U00010400 x"_s, u"\U00010400\U00010428 X"_s},
+            {"title of a non-BMP letter",
+             L::TitleCase,
+             u"\U00010428\U00010400 x"_s,
+             u"\U00010400\U00010428 X"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,26 +252,28 @@ TEST(FontChoice, BothKeysAreRequired)
             {"no family", R"({"weight":700})", Kind::KeyNotFound, path({u"family"})},
             {"no weight", R"({"family":"Inter"})", Kind::KeyNotFound, path({u"weight"})},
             {"null weight", R"({"family":"Inter","weight":null})", Kind::ValueNotFound, path({u"weight"})},
-            {"weight too large", R"({"family":"Inter","weight":1e30})", Kind::DataCorrupted, path({u"weight"})},
+            {"weight too large",
+             R"({"family":"Inter","weight":1e30})",
+             Kind::DataCorrupted,
+             path({u"weight"})},
     });
 }
 
 TEST(TextEffect, NamedEffectsAndTheirJson)
 {
-    EXPECT_EQ(
-            TextEffect::softShadow(),
-            TextEffect::shadow(DropShadow{RGBAColor{0, 0, 0, 0.5}, 12, 0, 2}));
-    EXPECT_EQ(
-            TextEffect::strongShadow(),
-            TextEffect::shadow(DropShadow{RGBAColor{0, 0, 0, 0.85}, 6, 0, 4}));
+    EXPECT_EQ(TextEffect::softShadow(), TextEffect::shadow(DropShadow{RGBAColor{0, 0, 0, 0.5}, 12, 0, 2}));
+    EXPECT_EQ(TextEffect::strongShadow(), TextEffect::shadow(DropShadow{RGBAColor{0, 0, 0, 0.85}, 6, 0, 4}));
     EXPECT_EQ(TextEffect::standardOutline(), TextEffect::outline(TextOutline{RGBAColor::black(), 3}));
 
     EXPECT_EQ(
             compactJson(TextEffect::softShadow()),
             R"({"shadow":{"_0":{"blur":12,"color":{"alpha":0.5,"blue":0,"green":0,"red":0},"offsetX":0,"offsetY":2}}})");
     EXPECT_EQ(compactJson(TextEffect::plain()), R"({"plain":{}})");
-    for (const TextEffect& effect : {TextEffect::plain(), TextEffect::softShadow(), TextEffect::strongShadow(),
-                                     TextEffect::standardOutline()}) {
+    for (const TextEffect& effect :
+         {TextEffect::plain(),
+          TextEffect::softShadow(),
+          TextEffect::strongShadow(),
+          TextEffect::standardOutline()}) {
         EXPECT_EQ(roundTrip(effect), effect);
     }
 
@@ -259,7 +298,9 @@ TEST(TextEffect, OutOfRangeNumbersAreKeptAsGiven)
     });
     themetest::expectDecodeFailures<DropShadow>({
             {"no offsetY", R"({"color":"#FFF","blur":1,"offsetX":0})", Kind::KeyNotFound, path({u"offsetY"})},
-            {"text blur", R"({"color":"#FFF","blur":"1","offsetX":0,"offsetY":0})", Kind::TypeMismatch,
+            {"text blur",
+             R"({"color":"#FFF","blur":"1","offsetX":0,"offsetY":0})",
+             Kind::TypeMismatch,
              path({u"blur"})},
     });
 }

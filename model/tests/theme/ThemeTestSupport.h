@@ -14,19 +14,20 @@
 namespace qm::themetest {
 
 // The compact JSON text of a value (bare values too), or the encoding error's description.
+// A standard string, so that a mismatch prints as text.
 template<class T>
-QByteArray compactJson(const T& value)
+std::string compactJson(const T& value)
 {
     auto written = encodeJsonValue(value);
     if (!written) {
-        return "encoding failed: " + describe(written.error()).toUtf8();
+        return "encoding failed: " + describe(written.error()).toStdString();
     }
     if (written->isObject() || written->isArray()) {
-        return serializeJson(*written, JsonFormat::Compact);
+        return serializeJson(*written, JsonFormat::Compact).toStdString();
     }
     // A bare value cannot stand alone in a document: write it in an array, unwrapped.
     const QByteArray wrapped = serializeJson(QJsonArray{*written}, JsonFormat::Compact);
-    return wrapped.mid(1, wrapped.size() - 2);
+    return wrapped.mid(1, wrapped.size() - 2).toStdString();
 }
 
 // Writes a value and reads it back; an encoding failure shows as data corrupted.
@@ -35,7 +36,8 @@ Decoded<T> roundTrip(const T& value)
 {
     auto written = encodeJsonValue(value);
     if (!written) {
-        return std::unexpected(DecodingError{DecodingError::Kind::DataCorrupted, {}, describe(written.error())});
+        return std::unexpected(
+                DecodingError{DecodingError::Kind::DataCorrupted, {}, describe(written.error())});
     }
     return decodeJsonValue<T>(*written);
 }
