@@ -47,10 +47,10 @@ QString quoted(const QString& text)
 
 } // namespace
 
-LoadResult loadLayouts(const LayoutBundle& bundle)
+LoadResult loadLayouts(const ResourceFolder& bundle)
 {
     LoadResult result;
-    const std::optional<QStringList> entries = bundle.layoutsFolderEntries();
+    const std::optional<QStringList> entries = bundle.entries();
     if (!entries) {
         result.errors.append({LoadError::MissingLayoutsFolder{}});
         return result;
@@ -64,7 +64,7 @@ LoadResult loadLayouts(const LayoutBundle& bundle)
     std::sort(files.begin(), files.end(), codePointLess);
 
     for (const QString& file : files) {
-        auto bytes = bundle.readLayoutsEntry(file);
+        auto bytes = bundle.read(file);
         if (!bytes) {
             result.errors.append({LoadError::Undecodable{file, bytes.error()}});
             continue;
@@ -96,7 +96,7 @@ LoadResult loadLayouts(const LayoutBundle& bundle)
     return result;
 }
 
-std::expected<QList<LayoutDefinition>, LoadError> load(const LayoutBundle& bundle)
+std::expected<QList<LayoutDefinition>, LoadError> load(const ResourceFolder& bundle)
 {
     LoadResult result = loadLayouts(bundle);
     if (!result.errors.isEmpty()) {
@@ -105,7 +105,7 @@ std::expected<QList<LayoutDefinition>, LoadError> load(const LayoutBundle& bundl
     return std::move(result.definitions);
 }
 
-QList<LayoutDefinition> buildCatalogue(const LayoutBundle& bundle)
+QList<LayoutDefinition> buildCatalogue(const ResourceFolder& bundle)
 {
     const LoadResult result = loadLayouts(bundle);
     for (const LoadError& error : result.errors) {

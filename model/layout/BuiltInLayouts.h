@@ -78,13 +78,13 @@ struct LoadResult
 // Reads the folder afresh and fails with its first error; the definitions come in
 // file-name order. Logs nothing.
 [[nodiscard]] std::expected<QList<LayoutDefinition>, LoadError> load(
-        const LayoutBundle& bundle = LayoutBundle::model());
+        const ResourceFolder& bundle = LayoutBundle::model());
 // Reads every ".json" entry of the folder (exact letter case), in code-point order of
 // the file names, and keeps each valid, unique and correctly named definition.
-[[nodiscard]] LoadResult loadLayouts(const LayoutBundle& bundle);
+[[nodiscard]] LoadResult loadLayouts(const ResourceFolder& bundle);
 // What `all` is made of: reads the bundle, logs each error and each catalogue entry
 // left without a definition, and orders the rest by the catalogue.
-[[nodiscard]] QList<LayoutDefinition> buildCatalogue(const LayoutBundle& bundle);
+[[nodiscard]] QList<LayoutDefinition> buildCatalogue(const ResourceFolder& bundle);
 
 [[nodiscard]] size_t qHash(const LoadError& error, size_t seed = 0);
 

@@ -1,8 +1,5 @@
 #include "model/layout/LayoutBundle.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <mutex>
 
 // Resources compiled into a static library are dropped by the linker unless something
@@ -15,51 +12,12 @@ static void initLayoutResources()
 
 namespace qm {
 
-namespace {
-
-class ResourceLayoutBundle final : public LayoutBundle
-{
-public:
-    explicit ResourceLayoutBundle(QString folder)
-        : m_folder(std::move(folder))
-    {}
-
-    std::optional<QStringList> layoutsFolderEntries() const override
-    {
-        const QDir dir(m_folder);
-        if (!dir.exists() || !dir.isReadable()) {
-            return std::nullopt;
-        }
-        return dir.entryList(
-                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                QDir::NoSort);
-    }
-
-    std::expected<QByteArray, QString> readLayoutsEntry(const QString& name) const override
-    {
-        QFile file(m_folder + QLatin1Char('/') + name);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return std::unexpected(file.errorString());
-        }
-        QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            return std::unexpected(file.errorString());
-        }
-        return bytes;
-    }
-
-private:
-    QString m_folder;
-};
-
-} // namespace
-
-const LayoutBundle& LayoutBundle::model()
+const ResourceFolder& LayoutBundle::model()
 {
     static std::once_flag once;
     std::call_once(once, initLayoutResources);
-    static const ResourceLayoutBundle bundle(QStringLiteral(":/model/Layouts"));
-    return bundle;
+    static const QtResourceFolder folder(QStringLiteral(":/model/Layouts"));
+    return folder;
 }
 
 } // namespace qm

@@ -4,7 +4,10 @@
 #include "model/content/TransitionSettings.h"
 #include "model/core/ModelID.h"
 #include "model/presentation/AspectRatio.h"
+#include "model/presentation/PresentationEditError.h"
+#include "model/presentation/PresentationInvariantViolation.h"
 #include "model/presentation/SlideNode.h"
+#include "model/presentation/SlidePosition.h"
 #include "model/theme/Theme.h"
 
 #include <QByteArray>
@@ -12,8 +15,12 @@
 #include <QList>
 #include <QString>
 
+#include <concepts>
 #include <expected>
+#include <functional>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace qm {
@@ -56,6 +63,29 @@ struct PresentationDecodingError
 
 [[nodiscard]] QString describe(const PresentationDecodingError& error);
 
+namespace detail {
+
+// A change handed to `updateSlide` or `updateGroup`: it edits its target in place and
+// returns nothing, or refuses with an edit error.
+template<class Change, class Target>
+concept PresentationEditChange = std::invocable<Change&, Target&> &&(
+        std::is_void_v<std::invoke_result_t<
+                Change&,
+                Target&>> || std::convertible_to<std::invoke_result_t<Change&, Target&>, std::expected<void, PresentationEditError>>);
+
+template<class Change, class Target>
+std::expected<void, PresentationEditError> runEditChange(Change& change, Target& target)
+{
+    if constexpr (std::is_void_v<std::invoke_result_t<Change&, Target&>>) {
+        std::invoke(change, target);
+        return {};
+    } else {
+        return std::invoke(change, target);
+    }
+}
+
+} // namespace detail
+
 // The document: the slides of one service with its name, theme and the themes it
 // carries. The record enforces nothing about its content; the document's invariants
 // are checked separately.
@@ -81,8 +111,154 @@ struct Presentation
     [[nodiscard]] static std::expected<Presentation, PresentationDecodingError> decode(
             const QByteArray& bytes);
     [[nodiscard]] QJsonValue toJson(JsonWriter& out) const;
+
+    using InvariantViolation = PresentationInvariantViolation;
+
+    // Slide indexes from `lowerBound` up to but excluding `upperBound`.
+    struct IndexRange
+    {
+        qint64 lowerBound = 0;
+        qint64 upperBound = 0;
+        [[nodiscard]] bool isEmpty() const { return lowerBound >= upperBound; }
+        friend bool operator==(const IndexRange&, const IndexRange&) = default;
+    };
+    // Slide numbers from `first` to `last`, both included.
+    struct NumberRange
+    {
+        qint64 first = 0;
+        qint64 last = 0;
+        friend bool operator==(const NumberRange&, const NumberRange&) = default;
+    };
+
+    // Queries. Document order is the nodes' slides with each group's slides in place of
+    // the group; a slide's index is its place in it from 0, its number from 1. Where an
+    // identifier is held twice the first in that order wins. Nothing is cached: every
+    // call walks the nodes, and slides and groups come back as copies.
+    [[nodiscard]] QList<Slide> slides() const;
+    [[nodiscard]] QList<SlideGroup> groups() const;
+    [[nodiscard]] qint64 slideCount() const;
+    [[nodiscard]] std::optional<Slide> slide(const ModelID<Slide>& id) const;
+    [[nodiscard]] std::optional<SlideGroup> group(const ModelID<SlideGroup>& id) const;
+    // The group that holds the slide; absent for a top-level slide.
+    [[nodiscard]] std::optional<SlideGroup> groupContaining(const ModelID<Slide>& slideID) const;
+    // The first group marked as the anchor, even when several are.
+    [[nodiscard]] std::optional<SlideGroup> anchorGroup() const;
+    [[nodiscard]] std::optional<qint64> slideIndex(const ModelID<Slide>& id) const;
+    [[nodiscard]] std::optional<qint64> slideNumber(const ModelID<Slide>& id) const;
+    // The group whose slides cover the index; absent for a top-level slide's index.
+    [[nodiscard]] std::optional<SlideGroup> groupAtSlideIndex(qint64 index) const;
+    // Empty when there is no such group.
+    [[nodiscard]] QList<Slide> slides(const ModelID<SlideGroup>& groupID) const;
+    // An empty group gives the empty range at its place.
+    [[nodiscard]] std::optional<IndexRange> slideIndexes(const ModelID<SlideGroup>& groupID) const;
+    // Absent for an empty group too.
+    [[nodiscard]] std::optional<NumberRange> slideNumbers(const ModelID<SlideGroup>& groupID) const;
+    // "7" for a group of one slide, "3–5" for more.
+    [[nodiscard]] std::optional<QString> slideNumberLabel(const ModelID<SlideGroup>& groupID) const;
+
+    // Presenting order passes over skipped slides, across group boundaries, and never
+    // wraps around. The starting slide's own skip flag does not matter.
+    [[nodiscard]] std::optional<Slide> firstSlideToPresent() const;
+    [[nodiscard]] std::optional<Slide> nextSlideToPresent(const ModelID<Slide>& after) const;
+    [[nodiscard]] std::optional<Slide> previousSlideToPresent(const ModelID<Slide>& before) const;
+
+    // Every broken rule, in a fixed order; reports and repairs nothing else.
+    [[nodiscard]] QList<InvariantViolation> invariantViolations() const;
+    [[nodiscard]] bool isValid() const { return invariantViolations().isEmpty(); }
+
+    // Tree edits. Each one completes or fails with the document exactly as it was; none
+    // checks the invariants or renews identifiers.
+
+    // Runs the change on a copy of the first slide with the identifier, top level or
+    // grouped, and stores the copy back only when the change succeeds. Without such a
+    // slide the change is not called: `slideNotFound`. The change must not edit this
+    // presentation itself.
+    template<detail::PresentationEditChange<Slide> Change>
+    [[nodiscard]] std::expected<void, PresentationEditError> updateSlide(
+            const ModelID<Slide>& id,
+            Change&& change);
+    // The same for a top-level group: `groupNotFound`.
+    template<detail::PresentationEditChange<SlideGroup> Change>
+    [[nodiscard]] std::expected<void, PresentationEditError> updateGroup(
+            const ModelID<SlideGroup>& id,
+            Change&& change);
+    // Puts the slide in the place of the first slide with the identifier.
+    [[nodiscard]] std::expected<void, PresentationEditError> replaceSlide(
+            const ModelID<Slide>& id,
+            Slide slide);
+
+    // The index of the top-level node that is the slide or the group holding it.
+    [[nodiscard]] std::optional<qint64> nodeIndexContaining(const ModelID<Slide>& slideID) const;
+    // The index of the top-level node with that identity; a grouped slide has none.
+    [[nodiscard]] std::optional<qint64> nodeIndex(const SlideNode::ID& id) const;
+    // Inserts the nodes in order, the first landing at the position. Every check comes
+    // before any change: `positionOutOfRange`; into a group `groupInsideGroup` (even when
+    // the group is missing), then `groupNotFound`, then `positionOutOfRange`.
+    [[nodiscard]] std::expected<void, PresentationEditError> insert(
+            const QList<SlideNode>& newNodes,
+            const SlidePosition& position);
+    // Drops every top-level group without slides.
+    void removeEmptyGroups();
+    // Directly after the top-level node holding the selected slide (so after its whole
+    // group), else at the end.
+    [[nodiscard]] SlidePosition positionForNewSlides(const std::optional<ModelID<Slide>>& selected) const;
+
+private:
+    // Where a slide sits: its node, and its place in that node's group (-1 for a
+    // top-level slide).
+    struct SlideLocation
+    {
+        qsizetype node = -1;
+        qsizetype inGroup = -1;
+    };
+    [[nodiscard]] std::optional<SlideLocation> locateSlide(const ModelID<Slide>& id) const;
+    [[nodiscard]] const Slide& slideAt(const SlideLocation& location) const;
+    // False when the location no longer holds a slide.
+    [[nodiscard]] bool storeSlide(const SlideLocation& location, Slide slide);
+    [[nodiscard]] std::optional<qsizetype> topLevelGroupIndex(const ModelID<SlideGroup>& id) const;
 };
 
 [[nodiscard]] size_t qHash(const Presentation& presentation, size_t seed = 0);
+
+template<detail::PresentationEditChange<Slide> Change>
+std::expected<void, PresentationEditError> Presentation::updateSlide(
+        const ModelID<Slide>& id,
+        Change&& change)
+{
+    const std::optional<SlideLocation> location = locateSlide(id);
+    if (!location) {
+        return std::unexpected(PresentationEditError::slideNotFound(id));
+    }
+    // The copy keeps a failing change from leaving its half-done edit behind, and lets
+    // the change read the presentation unchanged while it runs.
+    Slide changed = slideAt(*location);
+    if (auto result = detail::runEditChange(change, changed); !result) {
+        return result;
+    }
+    if (!storeSlide(*location, std::move(changed))) {
+        return std::unexpected(PresentationEditError::slideNotFound(id));
+    }
+    return {};
+}
+
+template<detail::PresentationEditChange<SlideGroup> Change>
+std::expected<void, PresentationEditError> Presentation::updateGroup(
+        const ModelID<SlideGroup>& id,
+        Change&& change)
+{
+    const std::optional<qsizetype> index = topLevelGroupIndex(id);
+    if (!index) {
+        return std::unexpected(PresentationEditError::groupNotFound(id));
+    }
+    SlideGroup changed = std::get<SlideGroup>(nodes.at(*index).value);
+    if (auto result = detail::runEditChange(change, changed); !result) {
+        return result;
+    }
+    if (*index >= nodes.size() || !std::holds_alternative<SlideGroup>(nodes.at(*index).value)) {
+        return std::unexpected(PresentationEditError::groupNotFound(id));
+    }
+    nodes[*index].value = std::move(changed);
+    return {};
+}
 
 } // namespace qm

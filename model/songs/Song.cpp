@@ -1,64 +1,13 @@
 #include "model/songs/Song.h"
 
+#include "model/coding/JsonFieldReader.h"
+#include "model/content/OptionalHash.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace qm {
-
-namespace {
-
-// Presence first, so an absent value and a present default value hash apart.
-template<class T>
-size_t hashOptional(const std::optional<T>& value, size_t seed)
-{
-    return value ? qHashMulti(seed, true, *value) : qHashMulti(seed, false);
-}
-
-// Reads `key` into `field` or records the failure; later calls do nothing once one failed.
-class SongReader
-{
-public:
-    explicit SongReader(const JsonObjectReader& object)
-        : m_object(object)
-    {}
-
-    template<class T>
-    void required(QStringView key, T& field)
-    {
-        if (m_error) {
-            return;
-        }
-        auto value = m_object.read<T>(key);
-        if (!value) {
-            m_error = std::move(value.error());
-            return;
-        }
-        field = std::move(*value);
-    }
-
-    template<class T>
-    void optional(QStringView key, std::optional<T>& field)
-    {
-        if (m_error) {
-            return;
-        }
-        auto value = m_object.readOptional<T>(key);
-        if (!value) {
-            m_error = std::move(value.error());
-            return;
-        }
-        field = std::move(*value);
-    }
-
-    [[nodiscard]] const std::optional<DecodingError>& error() const { return m_error; }
-
-private:
-    const JsonObjectReader& m_object;
-    std::optional<DecodingError> m_error;
-};
-
-} // namespace
 
 Song::Song(
         ModelID<Song> id_,
@@ -254,13 +203,13 @@ void Song::removeArrangement(const ModelID<SongArrangement>& arrangementID)
 size_t qHash(const Song& song, size_t seed)
 {
     seed = qHashMulti(seed, song.id, song.title, song.authors);
-    seed = hashOptional(song.copyright, seed);
-    seed = hashOptional(song.ccliNumber, seed);
-    seed = hashOptional(song.key, seed);
-    seed = hashOptional(song.tempo, seed);
-    seed = hashOptional(song.timeSignature, seed);
+    seed = detail::qHashOptional(song.copyright, seed);
+    seed = detail::qHashOptional(song.ccliNumber, seed);
+    seed = detail::qHashOptional(song.key, seed);
+    seed = detail::qHashOptional(song.tempo, seed);
+    seed = detail::qHashOptional(song.timeSignature, seed);
     seed = qHashMulti(seed, song.sections, song.arrangements, song.isBundled);
-    return hashOptional(song.originalBundledID, seed);
+    return detail::qHashOptional(song.originalBundledID, seed);
 }
 
 Decoded<Song> Song::fromJson(const JsonReader& in)
@@ -270,7 +219,7 @@ Decoded<Song> Song::fromJson(const JsonReader& in)
         return std::unexpected(std::move(object.error()));
     }
     Song song;
-    SongReader read(*object);
+    JsonFieldReader read(*object);
     read.required(u"id", song.id);
     read.required(u"title", song.title);
     read.required(u"authors", song.authors);
@@ -283,10 +232,7 @@ Decoded<Song> Song::fromJson(const JsonReader& in)
     read.required(u"arrangements", song.arrangements);
     read.required(u"isBundled", song.isBundled);
     read.optional(u"originalBundledID", song.originalBundledID);
-    if (read.error()) {
-        return std::unexpected(*read.error());
-    }
-    return song;
+    return read.finish(std::move(song));
 }
 
 QJsonValue Song::toJson(JsonWriter& out) const

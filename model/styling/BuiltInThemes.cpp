@@ -220,7 +220,7 @@ bool isBuiltIn(const Theme& theme)
     return contains(theme.id);
 }
 
-std::expected<QList<Theme>, LoadError> load(const ThemeBundle& bundle)
+std::expected<QList<Theme>, LoadError> load(const ResourceFolder& bundle)
 {
     LoadResult result = loadThemes(bundle);
     if (!result.errors.isEmpty()) {
@@ -229,16 +229,16 @@ std::expected<QList<Theme>, LoadError> load(const ThemeBundle& bundle)
     return std::move(result.themes);
 }
 
-LoadResult loadThemes(const ThemeBundle& bundle)
+LoadResult loadThemes(const ResourceFolder& bundle)
 {
     LoadResult result;
-    const std::optional<QStringList> entries = bundle.themesFolderEntries();
+    const std::optional<QStringList> entries = bundle.entries();
     if (!entries) {
         result.errors.append(LoadError{LoadError::MissingThemesFolder{}});
         return result;
     }
     for (const QString& file : sortedJsonEntries(*entries)) {
-        const std::expected<QByteArray, QString> bytes = bundle.readThemesEntry(file);
+        const std::expected<QByteArray, QString> bytes = bundle.read(file);
         if (!bytes) {
             result.errors.append(LoadError{LoadError::Undecodable{file, bytes.error()}});
             continue;

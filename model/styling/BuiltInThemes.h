@@ -89,10 +89,10 @@ struct LoadResult
 
 // Reads the theme files anew (the model's resources unless told otherwise); the first
 // error of any file fails it. Does not touch `all()`.
-[[nodiscard]] std::expected<QList<Theme>, LoadError> load(const ThemeBundle& bundle = ThemeBundle::model());
+[[nodiscard]] std::expected<QList<Theme>, LoadError> load(const ResourceFolder& bundle = ThemeBundle::model());
 // Reads every ".json" entry of the bundle's "Themes" folder in file-name order and keeps
 // each theme that decodes, validates and has a new identifier. Never fails as a whole.
-[[nodiscard]] LoadResult loadThemes(const ThemeBundle& bundle);
+[[nodiscard]] LoadResult loadThemes(const ResourceFolder& bundle);
 
 // The list `all()` is made of: logs each error, and puts the fallback Clean theme in
 // front when no theme taken has the Clean identifier.

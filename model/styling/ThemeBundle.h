@@ -1,29 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
+#include "model/core/ResourceFolder.h"
 
-#include <expected>
-#include <optional>
+namespace qm::ThemeBundle {
 
-namespace qm {
+// The built-in theme files compiled into the model, at ":/model/Themes". Thread-safe.
+[[nodiscard]] const ResourceFolder& model();
 
-// Where the built-in theme files are read from: the model's own resources in the
-// program, a stand-in in tests.
-class ThemeBundle
-{
-public:
-    virtual ~ThemeBundle() = default;
-
-    // The names of the direct entries of the folder "Themes", hidden ones included; no
-    // value when the bundle has no such folder or it cannot be listed.
-    [[nodiscard]] virtual std::optional<QStringList> themesFolderEntries() const = 0;
-    // The whole content of one entry of that folder, or why it cannot be read.
-    [[nodiscard]] virtual std::expected<QByteArray, QString> readThemesEntry(const QString& name) const = 0;
-
-    // The themes compiled into the model, at ":/model/Themes". Thread-safe.
-    [[nodiscard]] static const ThemeBundle& model();
-};
-
-} // namespace qm
+} // namespace qm::ThemeBundle

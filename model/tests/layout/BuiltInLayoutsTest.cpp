@@ -216,10 +216,10 @@ TEST(BuiltInLayouts, DescribesAndComparesLoadErrors)
 
 TEST(BuiltInLayouts, TheModelsResourcesHoldEveryLayout)
 {
-    const std::optional<QStringList> entries = LayoutBundle::model().layoutsFolderEntries();
+    const std::optional<QStringList> entries = LayoutBundle::model().entries();
     ASSERT_TRUE(entries.has_value()) << "the layout resources were not initialised";
     EXPECT_EQ(entries->size(), 18);
-    EXPECT_FALSE(LayoutBundle::model().readLayoutsEntry(u"no.such.layout.json"_s).has_value());
+    EXPECT_FALSE(LayoutBundle::model().read(u"no.such.layout.json"_s).has_value());
 
     auto loaded = BuiltInLayouts::load();
     ASSERT_TRUE(loaded.has_value()) << BuiltInLayouts::describe(loaded.error()).toStdString();

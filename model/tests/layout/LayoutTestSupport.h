@@ -27,7 +27,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 namespace qm::test {
 
 // A bundle held in memory. Without entries it has no "Layouts" folder.
-class FakeLayoutBundle final : public LayoutBundle
+class FakeLayoutBundle final : public ResourceFolder
 {
 public:
     FakeLayoutBundle() = default;
@@ -54,8 +54,8 @@ public:
         m_files.insert(name, std::unexpected(reason));
     }
 
-    std::optional<QStringList> layoutsFolderEntries() const override { return m_entries; }
-    std::expected<QByteArray, QString> readLayoutsEntry(const QString& name) const override
+    std::optional<QStringList> entries() const override { return m_entries; }
+    std::expected<QByteArray, QString> read(const QString& name) const override
     {
         const auto file = m_files.constFind(name);
         if (file == m_files.cend()) {

@@ -1,6 +1,5 @@
 #include "model/settings/AppIdentity.h"
 
-#include "model/layout/LayoutBundle.h"
 #include "model/settings/ModelResources.h"
 
 #include <QTemporaryDir>
@@ -64,16 +63,9 @@ TEST(ModelResources, FirstExistingFolderIsTheAnswer)
     EXPECT_EQ(ModelResources::firstExistingFolder({missing, second.path(), first.path()}), second.path());
     EXPECT_EQ(ModelResources::firstExistingFolder({missing, u":/no-such-resource"_s}), std::nullopt);
     EXPECT_EQ(ModelResources::firstExistingFolder({}), std::nullopt);
+    EXPECT_EQ(ModelResources::requireFolder({missing, first.path()}), first.path());
+    EXPECT_EQ(ModelResources::candidates(), QStringList{u":/model"_s});
     EXPECT_EQ(ModelResources::bundleName(), u"QuillmereKit_QuillmereModel");
-}
-
-TEST(ModelResources, FolderIsTheModelsCompiledResources)
-{
-    // The layouts are among the model's resources; asking for them makes sure the
-    // resources are linked into this program.
-    ASSERT_TRUE(LayoutBundle::model().layoutsFolderEntries().has_value());
-    EXPECT_EQ(ModelResources::folder(), u":/model");
-    EXPECT_EQ(&ModelResources::folder(), &ModelResources::folder());
 }
 
 TEST(ModelResourcesDeathTest, MissingResourcesStopTheProcess)

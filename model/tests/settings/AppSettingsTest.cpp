@@ -1,5 +1,7 @@
 #include "model/settings/AppSettings.h"
 
+#include "model/tests/settings/SettingsChoiceTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -648,6 +650,53 @@ TEST(AppSettings, NonFiniteNumberFailsTheEncodeWithItsPath)
     auto written = encodeJson(settings);
     ASSERT_FALSE(written.has_value());
     EXPECT_EQ(written.error().codingPath, (QStringList{u"recents"_s, u"colors"_s, u"Index 1"_s, u"red"_s}));
+}
+
+TEST(AppSettings, EveryChoiceReadsLenientlyAndRoundTrips)
+{
+    using S = AppSettings;
+    testsupport::checkChoice<S::Appearance>(
+            {"Appearance", {u"system"_s, u"light"_s, u"dark"_s}, S::Appearance::System});
+    testsupport::checkChoice<S::InterfaceTextSize>(
+            {"InterfaceTextSize", {u"default"_s, u"large"_s, u"larger"_s}, S::InterfaceTextSize::Standard});
+    testsupport::checkChoice<S::LaunchBehavior>(
+            {"LaunchBehavior",
+             {u"start-screen"_s, u"reopen-last"_s},
+             S::LaunchBehavior::ReopenLastPresentation});
+    testsupport::checkChoice<S::IdleScreen>(
+            {"IdleScreen", {u"logo"_s, u"black"_s, u"wordmark"_s}, S::IdleScreen::Logo});
+    testsupport::checkChoice<S::CountdownEnd>(
+            {"CountdownEnd", {u"go-live"_s, u"hold"_s, u"show-logo"_s}, S::CountdownEnd::GoLive});
+    testsupport::checkChoice<S::StageNextStyle>(
+            {"StageNextStyle", {u"text"_s, u"thumbnail"_s}, S::StageNextStyle::Text});
+    testsupport::checkChoice<S::ClockStyle>(
+            {"ClockStyle", {u"12-hour"_s, u"24-hour"_s}, S::ClockStyle::TwelveHour});
+    testsupport::checkChoice<S::StageLyricSize>(
+            {"StageLyricSize", {u"normal"_s, u"large"_s, u"extra-large"_s}, S::StageLyricSize::Normal});
+    testsupport::checkChoice<S::StageBlankBehavior>(
+            {"StageBlankBehavior", {u"show-notice"_s, u"blank-stage"_s}, S::StageBlankBehavior::ShowNotice});
+    testsupport::checkChoice<S::FirstScriptureSlide>(
+            {"FirstScriptureSlide", {u"verse"_s, u"passage-title"_s}, S::FirstScriptureSlide::Verse});
+    testsupport::checkChoice<S::LongVerses>(
+            {"LongVerses", {u"shrink"_s, u"split"_s}, S::LongVerses::SplitAcrossSlides});
+    testsupport::checkChoice<S::CopyrightPosition>(
+            {"CopyrightPosition",
+             {u"first"_s, u"last"_s, u"every"_s, u"separate"_s},
+             S::CopyrightPosition::FirstSlide});
+}
+
+TEST(AppSettings, CaseNamesAreNotStoredTexts)
+{
+    using S = AppSettings;
+    EXPECT_EQ(
+            decodeJsonValue<S::InterfaceTextSize>(QJsonValue(u"standard"_s)),
+            S::InterfaceTextSize::Standard);
+    EXPECT_EQ(decodeJsonValue<S::InterfaceTextSize>(QJsonValue(u"Large"_s)), S::InterfaceTextSize::Standard);
+    EXPECT_EQ(
+            decodeJsonValue<S::LaunchBehavior>(QJsonValue(u"showStartScreen"_s)),
+            S::LaunchBehavior::ReopenLastPresentation);
+    EXPECT_EQ(decodeJsonValue<S::LongVerses>(QJsonValue(u"shrinkToFit"_s)), S::LongVerses::SplitAcrossSlides);
+    EXPECT_EQ(settingsChoiceFromRawValue<S::ClockStyle>(u"twentyFourHour"), std::nullopt);
 }
 
 TEST(AppSettingsRecents, NoteColorPutsTheColorFirstWithoutLookalikes)

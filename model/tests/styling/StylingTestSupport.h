@@ -64,7 +64,7 @@ private:
 };
 
 // A bundle held in memory: entries that read, entries that fail, or no folder at all.
-class FakeThemeBundle final : public ThemeBundle
+class FakeThemeBundle final : public ResourceFolder
 {
 public:
     FakeThemeBundle() = default;
@@ -87,7 +87,7 @@ public:
     }
     [[nodiscard]] const QStringList& reads() const { return m_reads; }
 
-    std::optional<QStringList> themesFolderEntries() const override
+    std::optional<QStringList> entries() const override
     {
         if (!m_hasFolder) {
             return std::nullopt;
@@ -97,7 +97,7 @@ public:
         std::reverse(names.begin(), names.end());
         return names;
     }
-    std::expected<QByteArray, QString> readThemesEntry(const QString& name) const override
+    std::expected<QByteArray, QString> read(const QString& name) const override
     {
         m_reads.append(name);
         return m_entries.value(name, std::unexpected(QStringLiteral("No such file")));

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/commands/CommandSteps.h"
+#include "model/commands/PresentationCommand.h"
+#include "model/core/ModelID.h"
+
+#include <QSet>
+
+namespace qm {
+
+// Removes layers from a slide. Removing a layout-generated layer makes the layout
+// custom.
+struct DeleteLayers final : PresentationCommand
+{
+    template<IDSequence<Layer> IDs = QSet<ModelID<Layer>>>
+    DeleteLayers(const IDs& layerIDs, ModelID<Slide> slideID)
+        : slideID(std::move(slideID))
+        , layerIDs(CommandSteps::idSet<Layer>(layerIDs))
+    {
+    }
+
+    ModelID<Slide> slideID;
+    QSet<ModelID<Layer>> layerIDs;
+
+    // "Delete Layer", "Delete 2 Layers".
+    [[nodiscard]] QString name() const override;
+    [[nodiscard]] PresentationEditResult apply(Presentation& presentation) const override;
+};
+
+} // namespace qm

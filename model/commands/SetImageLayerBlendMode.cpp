@@ -1,0 +1,28 @@
+#include "model/commands/SetImageLayerBlendMode.h"
+
+#include "model/commands/CommandSteps.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+SetImageLayerBlendMode::SetImageLayerBlendMode(
+        LayerBlendMode blendMode, ModelID<Layer> layerID, ModelID<Slide> slideID)
+    : slideID(std::move(slideID))
+    , layerID(std::move(layerID))
+    , blendMode(blendMode)
+{
+}
+
+QString SetImageLayerBlendMode::name() const
+{
+    return u"Change Blend Mode"_s;
+}
+
+PresentationEditResult SetImageLayerBlendMode::apply(Presentation& presentation) const
+{
+    return CommandSteps::updateLayerOfKind<ImageLayer>(
+            presentation, slideID, layerID, [this](ImageLayer& image) { image.blendMode = blendMode; });
+}
+
+} // namespace qm

@@ -1,0 +1,31 @@
+#include "model/commands/SetImageLayerCornerRadius.h"
+
+#include "model/commands/CommandSteps.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+SetImageLayerCornerRadius::SetImageLayerCornerRadius(
+        double cornerRadius, ModelID<Layer> layerID, ModelID<Slide> slideID)
+    : slideID(std::move(slideID))
+    , layerID(std::move(layerID))
+    , cornerRadius(cornerRadius)
+{
+}
+
+QString SetImageLayerCornerRadius::name() const
+{
+    return u"Change Corner Radius"_s;
+}
+
+PresentationEditResult SetImageLayerCornerRadius::apply(Presentation& presentation) const
+{
+    if (auto length = CommandSteps::checkLength(cornerRadius, u"cornerRadius"_s); !length) {
+        return std::unexpected(std::move(length.error()));
+    }
+    return CommandSteps::updateLayerOfKind<ImageLayer>(
+            presentation, slideID, layerID, [this](ImageLayer& image) { image.cornerRadius = cornerRadius; });
+}
+
+} // namespace qm

@@ -1,0 +1,27 @@
+#include "model/commands/SetImageLayerFit.h"
+
+#include "model/commands/CommandSteps.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+SetImageLayerFit::SetImageLayerFit(MediaFit fit, ModelID<Layer> layerID, ModelID<Slide> slideID)
+    : slideID(std::move(slideID))
+    , layerID(std::move(layerID))
+    , fit(fit)
+{
+}
+
+QString SetImageLayerFit::name() const
+{
+    return u"Change Image Fit"_s;
+}
+
+PresentationEditResult SetImageLayerFit::apply(Presentation& presentation) const
+{
+    return CommandSteps::updateLayerOfKind<ImageLayer>(
+            presentation, slideID, layerID, [this](ImageLayer& image) { image.image.fit = fit; });
+}
+
+} // namespace qm

@@ -1,0 +1,30 @@
+#include "model/commands/SetLayerTextStyle.h"
+
+#include "model/commands/CommandSteps.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+SetLayerTextStyle::SetLayerTextStyle(TextStyle style, ModelID<Layer> layerID, ModelID<Slide> slideID)
+    : slideID(std::move(slideID))
+    , layerID(std::move(layerID))
+    , style(std::move(style))
+{
+}
+
+QString SetLayerTextStyle::name() const
+{
+    return u"Change Text Style"_s;
+}
+
+PresentationEditResult SetLayerTextStyle::apply(Presentation& presentation) const
+{
+    if (auto savable = CommandSteps::checkSavable(style, u"style"); !savable) {
+        return std::unexpected(std::move(savable.error()));
+    }
+    return CommandSteps::updateLayerOfKind<TextLayer>(
+            presentation, slideID, layerID, [this](TextLayer& text) { text.style = style; });
+}
+
+} // namespace qm

@@ -1,0 +1,28 @@
+#include "model/commands/SetSlideOverrides.h"
+
+#include "model/commands/CommandSteps.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qm {
+
+SetSlideOverrides::SetSlideOverrides(ThemeOverrides overrides, ModelID<Slide> slideID)
+    : slideID(std::move(slideID))
+    , overrides(std::move(overrides))
+{
+}
+
+QString SetSlideOverrides::name() const
+{
+    return u"Change Slide Style"_s;
+}
+
+PresentationEditResult SetSlideOverrides::apply(Presentation& presentation) const
+{
+    if (auto savable = CommandSteps::checkSavable(overrides, u"overrides"); !savable) {
+        return std::unexpected(std::move(savable.error()));
+    }
+    return CommandSteps::changeSlide(presentation, slideID, [this](Slide& slide) { slide.overrides = overrides; });
+}
+
+} // namespace qm

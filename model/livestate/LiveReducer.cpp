@@ -1,0 +1,375 @@
+#include "model/livestate/LiveReducer.h"
+
+#include "model/live/RunEntry.h"
+#include "model/presentation/SlideGroup.h"
+#include "model/timers/SpeakerTimerReducer.h"
+#include "model/timers/TimeMath.h"
+
+#include <QList>
+
+#include <variant>
+
+namespace qm::LiveReducer {
+
+namespace {
+
+using A = LiveAction;
+
+bool hasEntry(const QList<RunEntry>& runOrder, const ModelID<Slide>& slideID)
+{
+    for (const RunEntry& entry : runOrder) {
+        if (entry.slide.id == slideID) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<ModelID<Slide>> firstPlayable(const QList<RunEntry>& runOrder)
+{
+    for (const RunEntry& entry : runOrder) {
+        if (!entry.isSkipped) {
+            return entry.slide.id;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<ModelID<Slide>> lastPlayable(const QList<RunEntry>& runOrder)
+{
+    for (auto it = runOrder.crbegin(); it != runOrder.crend(); ++it) {
+        if (!it->isSkipped) {
+            return it->slide.id;
+        }
+    }
+    return std::nullopt;
+}
+
+const SlideGroup* anchorGroup(const Presentation& presentation)
+{
+    for (const SlideNode& node : presentation.nodes) {
+        const auto* group = std::get_if<SlideGroup>(&node.value);
+        if (group && group->isAnchor) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
+// Takes the message off screen; its text and style stay readable.
+void hide(LiveMessage& message)
+{
+    message.isVisible = false;
+    message.autoHideAt.reset();
+}
+
+// Going live, the countdown, the tick and ending.
+
+void goLive(LiveState& state, const QDateTime& now)
+{
+    if (state.phase.is<LivePhase::Live>()) {
+        return;
+    }
+    state.phase = LivePhase::live(now);
+    // Dropping a freeze here is no release by the operator: no cross-fade mark.
+    state.hold = LiveHold::none();
+    hide(state.message);
+    const QList<RunEntry> runOrder = state.runOrder();
+    if (state.operatorPosition && hasEntry(runOrder, *state.operatorPosition)) {
+        return;
+    }
+    state.operatorPosition = firstPlayable(runOrder);
+}
+
+void apply(LiveState& state, const A::GoLive& action)
+{
+    goLive(state, action.now);
+}
+
+void apply(LiveState& state, const A::EndLive&)
+{
+    if (state.phase.is<LivePhase::Idle>()) {
+        return;
+    }
+    // The position, the draft, the speaker timer and the copyright settings outlast
+    // the show; everything this service changed goes.
+    state.phase = LivePhase::idle();
+    state.hold = LiveHold::none();
+    state.message = LiveMessage{};
+    state.runOverlay = RunOverlay{};
+    state.cue.reset();
+    state.liveAdds = LiveAddMemory{};
+    state.anchor = AnchorMemory{};
+}
+
+void apply(LiveState& state, const A::StartCountdown& action)
+{
+    if (state.phase.is<LivePhase::Live>()) {
+        return;
+    }
+    state.phase = LivePhase::countdown(action.countdown);
+}
+
+void apply(LiveState& state, const A::CancelCountdown&)
+{
+    if (!state.phase.is<LivePhase::Countdown>()) {
+        return;
+    }
+    state.phase = LivePhase::idle();
+    state.message = LiveMessage{};
+}
+
+void apply(LiveState& state, const A::Tick& action)
+{
+    const QDateTime& now = action.now;
+    if (state.message.autoHideAt && now >= *state.message.autoHideAt) {
+        hide(state.message);
+    }
+    if (state.cue && state.cue->isExpired(now)) {
+        state.cue.reset();
+    }
+    if (auto* countdown = state.phase.as<LivePhase::Countdown>()) {
+        countdown->state.tick(now);
+    }
+    SpeakerTimerReducer::tick(state.speakerTimer, now);
+}
+
+void apply(LiveState& state, const A::CountdownChecked& action)
+{
+    const auto* countdown = state.phase.as<LivePhase::Countdown>();
+    if (!countdown || !countdown->state.zero().is<CountdownState::Zero::Checking>()) {
+        return;
+    }
+    if (action.blockedBy) {
+        CountdownState blocked = countdown->state;
+        blocked.setZero(CountdownState::Zero::blocked(*action.blockedBy));
+        state.phase = LivePhase::countdown(std::move(blocked));
+        return;
+    }
+    // The show starts at the countdown's scheduled end, not when the checks answered.
+    const QDateTime endsAt = countdown->state.endsAt();
+    const bool showsLogo = countdown->state.atZero() == CountdownState::AtZero::ShowLogo;
+    goLive(state, endsAt);
+    if (showsLogo) {
+        state.hold = LiveHold::logo();
+    }
+}
+
+// Navigation. Moving never changes the phase or the hold: under a freeze the operator
+// moves privately.
+//
+// Stepping out of a supporting passage back to the anchor is not made yet: `next` and
+// `previous` step to the neighbouring playable entries.
+
+void moveTo(LiveState& state, const std::optional<ModelID<Slide>>& target)
+{
+    if (target) {
+        state.operatorPosition = target;
+    }
+}
+
+// The operator's slide, else the first playable one.
+std::optional<ModelID<Slide>> startSlide(const LiveState& state, const QList<RunEntry>& runOrder)
+{
+    return state.operatorPosition ? state.operatorPosition : firstPlayable(runOrder);
+}
+
+std::optional<ModelID<Slide>> idOf(const std::optional<Slide>& slide)
+{
+    return slide ? std::optional<ModelID<Slide>>(slide->id) : std::nullopt;
+}
+
+void apply(LiveState& state, const A::Next&)
+{
+    const QList<RunEntry> runOrder = state.runOrder();
+    if (const std::optional<ModelID<Slide>> start = startSlide(state, runOrder)) {
+        moveTo(state, idOf(LiveState::nextSlide(*start, runOrder)));
+    }
+}
+
+void apply(LiveState& state, const A::Previous&)
+{
+    const QList<RunEntry> runOrder = state.runOrder();
+    if (const std::optional<ModelID<Slide>> start = startSlide(state, runOrder)) {
+        moveTo(state, idOf(LiveState::previousSlide(*start, runOrder)));
+    }
+}
+
+void apply(LiveState& state, const A::First&)
+{
+    moveTo(state, firstPlayable(state.runOrder()));
+}
+
+void apply(LiveState& state, const A::Last&)
+{
+    moveTo(state, lastPlayable(state.runOrder()));
+}
+
+void apply(LiveState& state, const A::GoTo& action)
+{
+    // A skipped entry can be gone to; a slide the run does not hold cannot.
+    if (hasEntry(state.runOrder(), action.slideID)) {
+        state.operatorPosition = action.slideID;
+    }
+}
+
+// Holds.
+
+LiveHold holdOfKind(HoldKind kind, const LiveState& state, const QDateTime& now)
+{
+    switch (kind) {
+    case HoldKind::Blank:
+        return LiveHold::blank();
+    case HoldKind::Logo:
+        return LiveHold::logo();
+    case HoldKind::Freeze:
+        // What the audience sees now, under whatever hold is still up.
+        return LiveHold::freeze(FrozenFrame{state.audienceContent(), now});
+    case HoldKind::ClearText:
+        return LiveHold::clearText();
+    }
+    return LiveHold::none();
+}
+
+void apply(LiveState& state, const A::ToggleHold& action)
+{
+    if (!state.phase.is<LivePhase::Live>()) {
+        return;
+    }
+    if (state.hold.kind() == action.kind) {
+        state.hold = LiveHold::none();
+        state.isLeavingFreeze = action.kind == HoldKind::Freeze;
+        return;
+    }
+    state.hold = holdOfKind(action.kind, state, action.now);
+}
+
+void apply(LiveState& state, const A::ReleaseHold&)
+{
+    state.isLeavingFreeze = state.hold.is<LiveHold::Freeze>();
+    state.hold = LiveHold::none();
+}
+
+void apply(LiveState& state, const A::RestoreFreeze& action)
+{
+    if (!state.phase.is<LivePhase::Live>()) {
+        return;
+    }
+    state.hold = LiveHold::freeze(action.frame);
+}
+
+// Messages and cues.
+
+void apply(LiveState& state, const A::SetMessage& action)
+{
+    state.messageDraft = MessageDraft{action.text, action.style};
+}
+
+void apply(LiveState& state, const A::ShowMessage& action)
+{
+    // White space is a message; only no text at all is none.
+    if (action.text.isEmpty() || state.phase.is<LivePhase::Idle>()) {
+        return;
+    }
+    std::optional<QDateTime> autoHideAt;
+    if (action.autoHideAfter) {
+        // Saturates for huge or infinite spans; not a number hides at the next tick.
+        autoHideAt = TimeMath::adding(action.now, *action.autoHideAfter);
+    }
+    state.message = LiveMessage{action.text, action.style, true, std::move(autoHideAt)};
+}
+
+void apply(LiveState& state, const A::HideMessage&)
+{
+    hide(state.message);
+}
+
+void apply(LiveState& state, const A::SendCue& action)
+{
+    if (std::optional<StageCue> cue = StageCue::sending(action.text, action.now, action.duration)) {
+        state.cue = std::move(cue);
+    }
+}
+
+void apply(LiveState& state, const A::ClearCue&)
+{
+    state.cue.reset();
+}
+
+void apply(LiveState& state, const A::UndoCue& action)
+{
+    // A newer cue, or one already cleared or lapsed, is never undone.
+    if (!state.cue || *state.cue != action.sent) {
+        return;
+    }
+    if (!action.restoring || action.restoring->isExpired(action.now)) {
+        state.cue.reset();
+        return;
+    }
+    state.cue = action.restoring;
+}
+
+void apply(LiveState& state, const A::SpeakerTimerChange& action)
+{
+    SpeakerTimerReducer::reduce(state.speakerTimer, action.action);
+}
+
+// Not handled yet; until they are, these leave the state as it was.
+void apply(LiveState&, const A::SetCopyright&) {}
+void apply(LiveState&, const A::PresentationChanged&) {}
+void apply(LiveState&, const A::SetRunOverlay&) {}
+void apply(LiveState&, const A::Added&) {}
+void apply(LiveState&, const A::ReturnToAnchor&) {}
+void apply(LiveState&, const A::MarkSupporting&) {}
+
+} // namespace
+
+LiveState reduce(const LiveState& state, const LiveAction& action)
+{
+    LiveState next = state;
+    next.isLeavingFreeze = false;
+    std::visit([&next](const auto& payload) { apply(next, payload); }, action.value);
+    forgetStaleLiveAddReturns(next.operatorPosition, next.liveAdds);
+    rememberAnchorReturnPoint(next);
+    return next;
+}
+
+void forgetStaleLiveAddReturns(const std::optional<ModelID<Slide>>& operatorPosition, LiveAddMemory& liveAdds)
+{
+    if (liveAdds.returns.isEmpty()) {
+        return;
+    }
+    const auto own = operatorPosition ? liveAdds.returns.constFind(*operatorPosition) : liveAdds.returns.cend();
+    if (own == liveAdds.returns.cend()) {
+        liveAdds.returns.clear();
+        return;
+    }
+    const ModelID<Slide> target = own.value();
+    // Written only when something goes, so an unchanged memory stays shared.
+    bool allReturnThere = true;
+    for (auto it = liveAdds.returns.cbegin(); it != liveAdds.returns.cend(); ++it) {
+        allReturnThere = allReturnThere && it.value() == target;
+    }
+    if (!allReturnThere) {
+        liveAdds.returns.removeIf([&target](const auto& entry) { return entry.value() != target; });
+    }
+}
+
+void rememberAnchorReturnPoint(LiveState& state)
+{
+    if (!state.operatorPosition) {
+        return;
+    }
+    const SlideGroup* anchor = anchorGroup(state.presentation);
+    if (!anchor) {
+        return;
+    }
+    for (const Slide& slide : anchor->slides) {
+        if (slide.id == *state.operatorPosition) {
+            state.anchor.returnPointID = state.operatorPosition;
+            return;
+        }
+    }
+}
+
+} // namespace qm::LiveReducer
