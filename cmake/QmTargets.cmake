@@ -20,6 +20,9 @@ endif()
 
 function(qm_apply_settings target)
     target_compile_options(${target} PRIVATE ${QM_WARNINGS})
+    # g++ 12's optimiser reports std::optional members as maybe-uninitialized where they
+    # are not; the sanitized Debug build that CI runs keeps the warning as an error.
+    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
     target_compile_definitions(${target} PRIVATE ${QM_QT_DEFINES})
     target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}")
 endfunction()

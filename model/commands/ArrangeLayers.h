@@ -17,18 +17,26 @@ struct Slide;
 // which then fails on them when applied.
 namespace ArrangeLayers {
 
-[[nodiscard]] QString bringForwardName();  // "Bring Forward"
-[[nodiscard]] QString sendBackwardName();  // "Send Backward"
-[[nodiscard]] QString bringToFrontName();  // "Bring to Front"
-[[nodiscard]] QString sendToBackName();    // "Send to Back"
+[[nodiscard]] QString bringForwardName(); // "Bring Forward"
+[[nodiscard]] QString sendBackwardName(); // "Send Backward"
+[[nodiscard]] QString bringToFrontName(); // "Bring to Front"
+[[nodiscard]] QString sendToBackName();   // "Send to Back"
 
 // Each gives nothing when the action would leave the order as it is.
 // In front of the layer directly in front of the frontmost selected one.
-[[nodiscard]] std::optional<ReorderLayers> bringForward(const QSet<ModelID<Layer>>& layerIDs, const Slide& slide);
+[[nodiscard]] std::optional<ReorderLayers> bringForward(
+        const QSet<ModelID<Layer>>& layerIDs,
+        const Slide& slide);
 // Behind the layer directly behind the backmost selected one.
-[[nodiscard]] std::optional<ReorderLayers> sendBackward(const QSet<ModelID<Layer>>& layerIDs, const Slide& slide);
-[[nodiscard]] std::optional<ReorderLayers> bringToFront(const QSet<ModelID<Layer>>& layerIDs, const Slide& slide);
-[[nodiscard]] std::optional<ReorderLayers> sendToBack(const QSet<ModelID<Layer>>& layerIDs, const Slide& slide);
+[[nodiscard]] std::optional<ReorderLayers> sendBackward(
+        const QSet<ModelID<Layer>>& layerIDs,
+        const Slide& slide);
+[[nodiscard]] std::optional<ReorderLayers> bringToFront(
+        const QSet<ModelID<Layer>>& layerIDs,
+        const Slide& slide);
+[[nodiscard]] std::optional<ReorderLayers> sendToBack(
+        const QSet<ModelID<Layer>>& layerIDs,
+        const Slide& slide);
 
 // The set names at least one of the slide's layers and not all of them.
 [[nodiscard]] bool canArrange(const QSet<ModelID<Layer>>& layerIDs, const Slide& slide);

@@ -1,6 +1,5 @@
 #include "model/commands/CommandSteps.h"
 
-
 #include <cmath>
 #include <variant>
 
@@ -14,7 +13,8 @@ QString countedTitle(QStringView verb, qsizetype count, CountedNoun noun)
     if (count == 1) {
         return verb + QLatin1Char(' ') + (layers ? u"Layer" : u"Slide");
     }
-    return verb + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') + (layers ? u"Layers" : u"Slides");
+    return verb + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ')
+           + (layers ? u"Layers" : u"Slides");
 }
 
 PresentationChange slideChange(const ModelID<Slide>& slide)
@@ -106,7 +106,8 @@ qsizetype layerIndex(const Slide& slide, const ModelID<Layer>& id)
 }
 
 std::expected<const Slide*, PresentationEditError> requireSlide(
-        const Presentation& presentation, const ModelID<Slide>& id)
+        const Presentation& presentation,
+        const ModelID<Slide>& id)
 {
     if (const Slide* slide = findSlide(presentation, id)) {
         return slide;

@@ -17,7 +17,6 @@
 
 #include <concepts>
 #include <expected>
-#include <functional>
 #include <ranges>
 #include <type_traits>
 #include <utility>
@@ -26,8 +25,8 @@ namespace qm {
 
 // Any sequence of identifiers of one kind; commands keep them as a set.
 template<class R, class Marker>
-concept IDSequence = std::ranges::input_range<R>
-        && std::convertible_to<std::ranges::range_reference_t<R>, ModelID<Marker>>;
+concept IDSequence = std::ranges::input_range<
+        R> && std::convertible_to<std::ranges::range_reference_t<R>, ModelID<Marker>>;
 
 // The steps that the edit commands share, in the order every `apply` runs them:
 // emptiness, the command's own values, the slide, the layers, then the change.
@@ -100,7 +99,8 @@ template<class T>
 
 // The slide check: `slideNotFound` when no slide has the identifier.
 [[nodiscard]] std::expected<const Slide*, PresentationEditError> requireSlide(
-        const Presentation& presentation, const ModelID<Slide>& id);
+        const Presentation& presentation,
+        const ModelID<Slide>& id);
 
 // The node check: an empty set is `nothingToChange`; a slide identifier that names no
 // slide (top level or grouped) is `slideNotFound`, a group identifier that names no
@@ -156,7 +156,9 @@ template<class Case, IDSequence<Layer> IDs>
 // The same, looking the slide up first (`slideNotFound`).
 template<class Case, IDSequence<Layer> IDs>
 [[nodiscard]] Checked checkLayerKinds(
-        const IDs& ids, const ModelID<Slide>& slideID, const Presentation& presentation)
+        const IDs& ids,
+        const ModelID<Slide>& slideID,
+        const Presentation& presentation)
 {
     auto slide = requireSlide(presentation, slideID);
     if (!slide) {
@@ -165,36 +167,23 @@ template<class Case, IDSequence<Layer> IDs>
     return checkLayerKinds<Case>(ids, **slide);
 }
 
-namespace detail {
-
-// Calls a change that returns nothing or a Checked.
-template<class Change, class Target>
-Checked invokeChange(Change& change, Target& target)
-{
-    if constexpr (std::is_void_v<std::invoke_result_t<Change&, Target&>>) {
-        std::invoke(change, target);
-        return {};
-    } else {
-        return std::invoke(change, target);
-    }
-}
-
-} // namespace detail
-
 // The slide check and the change of that one slide: the change works on a copy that
 // is stored back only when it succeeds. `slideNotFound` when no slide has the
 // identifier.
 template<class Change>
 [[nodiscard]] Checked updateSlide(Presentation& presentation, const ModelID<Slide>& slideID, Change&& change)
 {
-    return presentation.updateSlide(
-            slideID, [&change](Slide& slide) -> Checked { return detail::invokeChange(change, slide); });
+    return presentation.updateSlide(slideID, [&change](Slide& slide) -> Checked {
+        return qm::detail::runEditChange(change, slide);
+    });
 }
 
 // The same, giving the change of an edit of that slide alone.
 template<class Change>
 [[nodiscard]] PresentationEditResult changeSlide(
-        Presentation& presentation, const ModelID<Slide>& slideID, Change&& change)
+        Presentation& presentation,
+        const ModelID<Slide>& slideID,
+        Change&& change)
 {
     if (auto changed = updateSlide(presentation, slideID, change); !changed) {
         return std::unexpected(std::move(changed.error()));
@@ -214,7 +203,7 @@ template<class Change>
         return std::unexpected(PresentationEditError::layerNotFound(layerID, slide.id));
     }
     Layer layer = slide.layers.at(index);
-    if (auto changed = detail::invokeChange(change, layer); !changed) {
+    if (auto changed = qm::detail::runEditChange(change, layer); !changed) {
         return changed;
     }
     if (layer == slide.layers.at(index)) {
@@ -235,7 +224,7 @@ template<class Case, class Change>
         if (!payload) {
             return std::unexpected(wrongLayerKind<Case>(layerID));
         }
-        return detail::invokeChange(change, *payload);
+        return qm::detail::runEditChange(change, *payload);
     });
 }
 
@@ -248,7 +237,9 @@ template<class Change>
         const ModelID<Layer>& layerID,
         Change&& change)
 {
-    return changeSlide(presentation, slideID, [&](Slide& slide) { return updateLayer(slide, layerID, change); });
+    return changeSlide(presentation, slideID, [&](Slide& slide) {
+        return updateLayer(slide, layerID, change);
+    });
 }
 
 template<class Case, class Change>

@@ -13,11 +13,10 @@ namespace qm {
 struct DeleteLayers final : PresentationCommand
 {
     template<IDSequence<Layer> IDs = QSet<ModelID<Layer>>>
-    DeleteLayers(const IDs& layerIDs, ModelID<Slide> slideID)
-        : slideID(std::move(slideID))
-        , layerIDs(CommandSteps::idSet<Layer>(layerIDs))
-    {
-    }
+    DeleteLayers(const IDs& ids, ModelID<Slide> slide)
+        : slideID(std::move(slide))
+        , layerIDs(CommandSteps::idSet<Layer>(ids))
+    {}
 
     ModelID<Slide> slideID;
     QSet<ModelID<Layer>> layerIDs;

@@ -6,17 +6,17 @@
 
 namespace qm {
 
-InsertLayers::InsertLayers(QList<Layer> layers,
-                           ModelID<Slide> slideID,
-                           std::optional<qint64> at,
-                           std::optional<QString> name)
-    : slideID(std::move(slideID))
-    , layers(std::move(layers))
+InsertLayers::InsertLayers(
+        QList<Layer> newLayers,
+        ModelID<Slide> slide,
+        std::optional<qint64> at,
+        std::optional<QString> name)
+    : slideID(std::move(slide))
+    , layers(std::move(newLayers))
     , index(at)
     , m_name(name ? std::move(*name)
                   : CommandSteps::countedTitle(u"Add", this->layers.size(), CommandSteps::CountedNoun::Layer))
-{
-}
+{}
 
 PresentationEditResult InsertLayers::apply(Presentation& presentation) const
 {

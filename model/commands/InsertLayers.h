@@ -17,10 +17,11 @@ class InsertLayers final : public PresentationCommand
 {
 public:
     // Without a name the title is counted over the layers: "Add Layer", "Add 2 Layers".
-    InsertLayers(QList<Layer> layers,
-                 ModelID<Slide> slideID,
-                 std::optional<qint64> at = std::nullopt,
-                 std::optional<QString> name = std::nullopt);
+    InsertLayers(
+            QList<Layer> newLayers,
+            ModelID<Slide> slide,
+            std::optional<qint64> at = std::nullopt,
+            std::optional<QString> name = std::nullopt);
 
     ModelID<Slide> slideID;
     QList<Layer> layers;

@@ -19,7 +19,10 @@ struct LayerPlacement
     [[nodiscard]] static LayerPlacement of(const Layer& layer);
 
     friend bool operator==(const LayerPlacement&, const LayerPlacement&) = default;
-    friend size_t qHash(const LayerPlacement& p, size_t seed = 0) { return qHashMulti(seed, p.frame, p.rotation); }
+    friend size_t qHash(const LayerPlacement& p, size_t seed = 0)
+    {
+        return qHashMulti(seed, p.frame, p.rotation);
+    }
 
     [[nodiscard]] static Decoded<LayerPlacement> fromJson(const JsonReader& in);
     [[nodiscard]] QJsonValue toJson(JsonWriter& out) const;

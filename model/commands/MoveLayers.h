@@ -13,13 +13,12 @@ namespace qm {
 struct MoveLayers final : PresentationCommand
 {
     template<IDSequence<Layer> IDs = QSet<ModelID<Layer>>>
-    MoveLayers(const IDs& layerIDs, ModelID<Slide> slideID, double byX, double y)
-        : slideID(std::move(slideID))
-        , layerIDs(CommandSteps::idSet<Layer>(layerIDs))
+    MoveLayers(const IDs& ids, ModelID<Slide> slide, double byX, double y)
+        : slideID(std::move(slide))
+        , layerIDs(CommandSteps::idSet<Layer>(ids))
         , offsetX(byX)
         , offsetY(y)
-    {
-    }
+    {}
 
     ModelID<Slide> slideID;
     QSet<ModelID<Layer>> layerIDs;

@@ -6,12 +6,11 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-RenameLayer::RenameLayer(ModelID<Layer> layerID, ModelID<Slide> slideID, QString newName)
-    : slideID(std::move(slideID))
-    , layerID(std::move(layerID))
-    , newName(std::move(newName))
-{
-}
+RenameLayer::RenameLayer(ModelID<Layer> layer, ModelID<Slide> slide, QString name)
+    : slideID(std::move(slide))
+    , layerID(std::move(layer))
+    , newName(std::move(name))
+{}
 
 QString RenameLayer::name() const
 {

@@ -13,7 +13,7 @@ struct Layer;
 // slide's layout stays as it is even for a layout-generated layer.
 struct RenameLayer final : PresentationCommand
 {
-    RenameLayer(ModelID<Layer> layerID, ModelID<Slide> slideID, QString newName);
+    RenameLayer(ModelID<Layer> layer, ModelID<Slide> slide, QString name);
 
     ModelID<Slide> slideID;
     ModelID<Layer> layerID;

@@ -19,13 +19,12 @@ public:
     // Without a name the title is counted: "Reorder Layer", "Reorder 2 Layers". The
     // title is fixed here and does not follow later changes of the fields.
     template<IDSequence<Layer> IDs = QSet<ModelID<Layer>>>
-    ReorderLayers(const IDs& layerIDs, ModelID<Slide> slideID, qint64 to, std::optional<QString> name = std::nullopt)
-        : slideID(std::move(slideID))
-        , layerIDs(CommandSteps::idSet<Layer>(layerIDs))
+    ReorderLayers(const IDs& ids, ModelID<Slide> slide, qint64 to, std::optional<QString> name = std::nullopt)
+        : slideID(std::move(slide))
+        , layerIDs(CommandSteps::idSet<Layer>(ids))
         , index(to)
         , m_name(name ? std::move(*name) : defaultName(this->layerIDs.size()))
-    {
-    }
+    {}
 
     ModelID<Slide> slideID;
     QSet<ModelID<Layer>> layerIDs;

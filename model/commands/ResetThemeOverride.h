@@ -14,11 +14,10 @@ namespace qm {
 struct ResetThemeOverride final : PresentationCommand
 {
     template<IDSequence<Slide> IDs = QSet<ModelID<Slide>>>
-    ResetThemeOverride(ThemeProperty property, const IDs& slideIDs)
-        : slideIDs(CommandSteps::idSet<Slide>(slideIDs))
-        , property(property)
-    {
-    }
+    ResetThemeOverride(ThemeProperty reset, const IDs& ids)
+        : slideIDs(CommandSteps::idSet<Slide>(ids))
+        , property(reset)
+    {}
 
     QSet<ModelID<Slide>> slideIDs;
     ThemeProperty property = ThemeProperty::HeadingFont;

@@ -7,12 +7,13 @@ using namespace Qt::StringLiterals;
 namespace qm {
 
 SetImageLayerBlendMode::SetImageLayerBlendMode(
-        LayerBlendMode blendMode, ModelID<Layer> layerID, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , layerID(std::move(layerID))
-    , blendMode(blendMode)
-{
-}
+        LayerBlendMode value,
+        ModelID<Layer> layer,
+        ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , layerID(std::move(layer))
+    , blendMode(value)
+{}
 
 QString SetImageLayerBlendMode::name() const
 {
@@ -22,7 +23,10 @@ QString SetImageLayerBlendMode::name() const
 PresentationEditResult SetImageLayerBlendMode::apply(Presentation& presentation) const
 {
     return CommandSteps::updateLayerOfKind<ImageLayer>(
-            presentation, slideID, layerID, [this](ImageLayer& image) { image.blendMode = blendMode; });
+            presentation,
+            slideID,
+            layerID,
+            [this](ImageLayer& image) { image.blendMode = blendMode; });
 }
 
 } // namespace qm

@@ -11,7 +11,7 @@ struct Layer;
 // How an image layer is composited over what lies below it.
 struct SetImageLayerBlendMode final : PresentationCommand
 {
-    SetImageLayerBlendMode(LayerBlendMode blendMode, ModelID<Layer> layerID, ModelID<Slide> slideID);
+    SetImageLayerBlendMode(LayerBlendMode value, ModelID<Layer> layer, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     ModelID<Layer> layerID;

@@ -6,11 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-SetImageLayerCornerRadii::SetImageLayerCornerRadii(QHash<ModelID<Layer>, double> radii, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , radii(std::move(radii))
-{
-}
+SetImageLayerCornerRadii::SetImageLayerCornerRadii(QHash<ModelID<Layer>, double> values, ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , radii(std::move(values))
+{}
 
 QString SetImageLayerCornerRadii::name() const
 {
@@ -33,8 +32,10 @@ PresentationEditResult SetImageLayerCornerRadii::apply(Presentation& presentatio
             return kinds;
         }
         for (auto it = radii.cbegin(); it != radii.cend(); ++it) {
-            auto rounded = CommandSteps::updateLayerOfKind<ImageLayer>(
-                    slide, it.key(), [&it](ImageLayer& image) { image.cornerRadius = it.value(); });
+            auto rounded =
+                    CommandSteps::updateLayerOfKind<ImageLayer>(slide, it.key(), [&it](ImageLayer& image) {
+                        image.cornerRadius = it.value();
+                    });
             if (!rounded) {
                 return rounded;
             }

@@ -12,7 +12,7 @@ struct Layer;
 // Gives several image layers of one slide each its own corner radius in one step.
 struct SetImageLayerCornerRadii final : PresentationCommand
 {
-    SetImageLayerCornerRadii(QHash<ModelID<Layer>, double> radii, ModelID<Slide> slideID);
+    SetImageLayerCornerRadii(QHash<ModelID<Layer>, double> values, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     QHash<ModelID<Layer>, double> radii; // points

@@ -6,13 +6,11 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-SetImageLayerCornerRadius::SetImageLayerCornerRadius(
-        double cornerRadius, ModelID<Layer> layerID, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , layerID(std::move(layerID))
-    , cornerRadius(cornerRadius)
-{
-}
+SetImageLayerCornerRadius::SetImageLayerCornerRadius(double value, ModelID<Layer> layer, ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , layerID(std::move(layer))
+    , cornerRadius(value)
+{}
 
 QString SetImageLayerCornerRadius::name() const
 {
@@ -25,7 +23,10 @@ PresentationEditResult SetImageLayerCornerRadius::apply(Presentation& presentati
         return std::unexpected(std::move(length.error()));
     }
     return CommandSteps::updateLayerOfKind<ImageLayer>(
-            presentation, slideID, layerID, [this](ImageLayer& image) { image.cornerRadius = cornerRadius; });
+            presentation,
+            slideID,
+            layerID,
+            [this](ImageLayer& image) { image.cornerRadius = cornerRadius; });
 }
 
 } // namespace qm

@@ -10,7 +10,7 @@ struct Layer;
 // Rounds an image layer's corners.
 struct SetImageLayerCornerRadius final : PresentationCommand
 {
-    SetImageLayerCornerRadius(double cornerRadius, ModelID<Layer> layerID, ModelID<Slide> slideID);
+    SetImageLayerCornerRadius(double value, ModelID<Layer> layer, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     ModelID<Layer> layerID;

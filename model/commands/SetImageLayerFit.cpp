@@ -6,12 +6,11 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-SetImageLayerFit::SetImageLayerFit(MediaFit fit, ModelID<Layer> layerID, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , layerID(std::move(layerID))
-    , fit(fit)
-{
-}
+SetImageLayerFit::SetImageLayerFit(MediaFit value, ModelID<Layer> layer, ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , layerID(std::move(layer))
+    , fit(value)
+{}
 
 QString SetImageLayerFit::name() const
 {
@@ -21,7 +20,10 @@ QString SetImageLayerFit::name() const
 PresentationEditResult SetImageLayerFit::apply(Presentation& presentation) const
 {
     return CommandSteps::updateLayerOfKind<ImageLayer>(
-            presentation, slideID, layerID, [this](ImageLayer& image) { image.image.fit = fit; });
+            presentation,
+            slideID,
+            layerID,
+            [this](ImageLayer& image) { image.image.fit = fit; });
 }
 
 } // namespace qm

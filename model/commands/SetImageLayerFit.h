@@ -11,7 +11,7 @@ struct Layer;
 // How an image layer's picture fills its frame.
 struct SetImageLayerFit final : PresentationCommand
 {
-    SetImageLayerFit(MediaFit fit, ModelID<Layer> layerID, ModelID<Slide> slideID);
+    SetImageLayerFit(MediaFit value, ModelID<Layer> layer, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     ModelID<Layer> layerID;

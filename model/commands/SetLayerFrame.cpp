@@ -6,18 +6,18 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-SetLayerFrame::SetLayerFrame(ModelID<Layer> layerID,
-                             ModelID<Slide> slideID,
-                             SlideRect frame,
-                             std::optional<double> rotation,
-                             Action action)
-    : slideID(std::move(slideID))
-    , layerID(std::move(layerID))
-    , frame(frame)
-    , rotation(rotation)
-    , action(action)
-{
-}
+SetLayerFrame::SetLayerFrame(
+        ModelID<Layer> layer,
+        ModelID<Slide> slide,
+        SlideRect newFrame,
+        std::optional<double> newRotation,
+        Action gesture)
+    : slideID(std::move(slide))
+    , layerID(std::move(layer))
+    , frame(newFrame)
+    , rotation(newRotation)
+    , action(gesture)
+{}
 
 QString SetLayerFrame::name() const
 {

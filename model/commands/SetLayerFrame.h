@@ -26,11 +26,12 @@ struct SetLayerFrame final : PresentationCommand
         Rotate,
     };
 
-    SetLayerFrame(ModelID<Layer> layerID,
-                  ModelID<Slide> slideID,
-                  SlideRect frame,
-                  std::optional<double> rotation,
-                  Action action);
+    SetLayerFrame(
+            ModelID<Layer> layer,
+            ModelID<Slide> slide,
+            SlideRect newFrame,
+            std::optional<double> newRotation,
+            Action gesture);
 
     ModelID<Slide> slideID;
     ModelID<Layer> layerID;

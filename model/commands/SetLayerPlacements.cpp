@@ -5,12 +5,13 @@
 namespace qm {
 
 SetLayerPlacements::SetLayerPlacements(
-        QHash<ModelID<Layer>, LayerPlacement> placements, ModelID<Slide> slideID, QString name)
-    : slideID(std::move(slideID))
-    , placements(std::move(placements))
+        QHash<ModelID<Layer>, LayerPlacement> values,
+        ModelID<Slide> slide,
+        QString name)
+    : slideID(std::move(slide))
+    , placements(std::move(values))
     , m_name(std::move(name))
-{
-}
+{}
 
 PresentationEditResult SetLayerPlacements::apply(Presentation& presentation) const
 {

@@ -16,7 +16,7 @@ struct Layer;
 class SetLayerPlacements final : public PresentationCommand
 {
 public:
-    SetLayerPlacements(QHash<ModelID<Layer>, LayerPlacement> placements, ModelID<Slide> slideID, QString name);
+    SetLayerPlacements(QHash<ModelID<Layer>, LayerPlacement> values, ModelID<Slide> slide, QString name);
 
     ModelID<Slide> slideID;
     QHash<ModelID<Layer>, LayerPlacement> placements;

@@ -6,12 +6,11 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-SetLayerTextStyle::SetLayerTextStyle(TextStyle style, ModelID<Layer> layerID, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , layerID(std::move(layerID))
-    , style(std::move(style))
-{
-}
+SetLayerTextStyle::SetLayerTextStyle(TextStyle value, ModelID<Layer> layer, ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , layerID(std::move(layer))
+    , style(std::move(value))
+{}
 
 QString SetLayerTextStyle::name() const
 {
@@ -24,7 +23,10 @@ PresentationEditResult SetLayerTextStyle::apply(Presentation& presentation) cons
         return std::unexpected(std::move(savable.error()));
     }
     return CommandSteps::updateLayerOfKind<TextLayer>(
-            presentation, slideID, layerID, [this](TextLayer& text) { text.style = style; });
+            presentation,
+            slideID,
+            layerID,
+            [this](TextLayer& text) { text.style = style; });
 }
 
 } // namespace qm

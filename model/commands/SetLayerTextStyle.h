@@ -12,7 +12,7 @@ struct Layer;
 // the layer; nothing is merged. The layer's text stays.
 struct SetLayerTextStyle final : PresentationCommand
 {
-    SetLayerTextStyle(TextStyle style, ModelID<Layer> layerID, ModelID<Slide> slideID);
+    SetLayerTextStyle(TextStyle value, ModelID<Layer> layer, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     ModelID<Layer> layerID;

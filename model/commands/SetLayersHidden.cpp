@@ -5,7 +5,9 @@ namespace qm {
 QString SetLayersHidden::name() const
 {
     return CommandSteps::countedTitle(
-            isHidden ? u"Hide" : u"Show", layerIDs.size(), CommandSteps::CountedNoun::Layer);
+            isHidden ? u"Hide" : u"Show",
+            layerIDs.size(),
+            CommandSteps::CountedNoun::Layer);
 }
 
 PresentationEditResult SetLayersHidden::apply(Presentation& presentation) const

@@ -13,12 +13,11 @@ namespace qm {
 struct SetLayersHidden final : PresentationCommand
 {
     template<IDSequence<Layer> IDs = QSet<ModelID<Layer>>>
-    SetLayersHidden(const IDs& layerIDs, ModelID<Slide> slideID, bool isHidden)
-        : slideID(std::move(slideID))
-        , layerIDs(CommandSteps::idSet<Layer>(layerIDs))
-        , isHidden(isHidden)
-    {
-    }
+    SetLayersHidden(const IDs& ids, ModelID<Slide> slide, bool hidden)
+        : slideID(std::move(slide))
+        , layerIDs(CommandSteps::idSet<Layer>(ids))
+        , isHidden(hidden)
+    {}
 
     ModelID<Slide> slideID;
     QSet<ModelID<Layer>> layerIDs;

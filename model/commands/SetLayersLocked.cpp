@@ -5,7 +5,9 @@ namespace qm {
 QString SetLayersLocked::name() const
 {
     return CommandSteps::countedTitle(
-            isLocked ? u"Lock" : u"Unlock", layerIDs.size(), CommandSteps::CountedNoun::Layer);
+            isLocked ? u"Lock" : u"Unlock",
+            layerIDs.size(),
+            CommandSteps::CountedNoun::Layer);
 }
 
 PresentationEditResult SetLayersLocked::apply(Presentation& presentation) const

@@ -13,12 +13,11 @@ namespace qm {
 struct SetLayersLocked final : PresentationCommand
 {
     template<IDSequence<Layer> IDs = QSet<ModelID<Layer>>>
-    SetLayersLocked(const IDs& layerIDs, ModelID<Slide> slideID, bool isLocked)
-        : slideID(std::move(slideID))
-        , layerIDs(CommandSteps::idSet<Layer>(layerIDs))
-        , isLocked(isLocked)
-    {
-    }
+    SetLayersLocked(const IDs& ids, ModelID<Slide> slide, bool locked)
+        : slideID(std::move(slide))
+        , layerIDs(CommandSteps::idSet<Layer>(ids))
+        , isLocked(locked)
+    {}
 
     ModelID<Slide> slideID;
     QSet<ModelID<Layer>> layerIDs;

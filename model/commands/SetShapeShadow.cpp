@@ -17,12 +17,11 @@ std::expected<void, PresentationEditError> checkShapeShadow(const std::optional<
     return CommandSteps::checkSavable(*shadow, u"shadow");
 }
 
-SetShapeShadow::SetShapeShadow(std::optional<DropShadow> shadow, ModelID<Layer> layerID, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , layerID(std::move(layerID))
-    , shadow(std::move(shadow))
-{
-}
+SetShapeShadow::SetShapeShadow(std::optional<DropShadow> value, ModelID<Layer> layer, ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , layerID(std::move(layer))
+    , shadow(std::move(value))
+{}
 
 QString SetShapeShadow::name() const
 {
@@ -35,7 +34,10 @@ PresentationEditResult SetShapeShadow::apply(Presentation& presentation) const
         return std::unexpected(std::move(checked.error()));
     }
     return CommandSteps::updateLayerOfKind<ShapeLayer>(
-            presentation, slideID, layerID, [this](ShapeLayer& shape) { shape.shadow = shadow; });
+            presentation,
+            slideID,
+            layerID,
+            [this](ShapeLayer& shape) { shape.shadow = shadow; });
 }
 
 } // namespace qm

@@ -13,7 +13,7 @@ struct Layer;
 // Gives a shape layer a drop shadow, or with none removes it.
 struct SetShapeShadow final : PresentationCommand
 {
-    SetShapeShadow(std::optional<DropShadow> shadow, ModelID<Layer> layerID, ModelID<Slide> slideID);
+    SetShapeShadow(std::optional<DropShadow> value, ModelID<Layer> layer, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     ModelID<Layer> layerID;
@@ -27,6 +27,7 @@ struct SetShapeShadow final : PresentationCommand
 };
 
 // The checks of one shadow, shared with the multi-layer command.
-[[nodiscard]] std::expected<void, PresentationEditError> checkShapeShadow(const std::optional<DropShadow>& shadow);
+[[nodiscard]] std::expected<void, PresentationEditError> checkShapeShadow(
+        const std::optional<DropShadow>& shadow);
 
 } // namespace qm

@@ -14,15 +14,17 @@ DropShadow shapeDefaultShadow()
     return DropShadow{RGBAColor{0, 0, 0, 0.5}, 12, 0, 4};
 }
 
-SetShapeShadows::SetShapeShadows(QHash<ModelID<Layer>, std::optional<DropShadow>> shadows, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , shadows(std::move(shadows))
-{
-}
+SetShapeShadows::SetShapeShadows(
+        QHash<ModelID<Layer>, std::optional<DropShadow>> values,
+        ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , shadows(std::move(values))
+{}
 
 QString SetShapeShadows::name() const
 {
-    const bool anyShadow = std::any_of(shadows.cbegin(), shadows.cend(), [](const auto& s) { return s.has_value(); });
+    const bool anyShadow =
+            std::any_of(shadows.cbegin(), shadows.cend(), [](const auto& s) { return s.has_value(); });
     return anyShadow ? u"Change Shadow"_s : u"Remove Shadow"_s;
 }
 
@@ -42,8 +44,10 @@ PresentationEditResult SetShapeShadows::apply(Presentation& presentation) const
             return kinds;
         }
         for (auto it = shadows.cbegin(); it != shadows.cend(); ++it) {
-            auto shaded = CommandSteps::updateLayerOfKind<ShapeLayer>(
-                    slide, it.key(), [&it](ShapeLayer& shape) { shape.shadow = it.value(); });
+            auto shaded =
+                    CommandSteps::updateLayerOfKind<ShapeLayer>(slide, it.key(), [&it](ShapeLayer& shape) {
+                        shape.shadow = it.value();
+                    });
             if (!shaded) {
                 return shaded;
             }

@@ -19,7 +19,7 @@ struct Layer;
 // Gives several shape layers of one slide each its own shadow, or none, in one step.
 struct SetShapeShadows final : PresentationCommand
 {
-    SetShapeShadows(QHash<ModelID<Layer>, std::optional<DropShadow>> shadows, ModelID<Slide> slideID);
+    SetShapeShadows(QHash<ModelID<Layer>, std::optional<DropShadow>> values, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     QHash<ModelID<Layer>, std::optional<DropShadow>> shadows; // absent: no shadow

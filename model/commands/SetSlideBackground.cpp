@@ -6,11 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-SetSlideBackground::SetSlideBackground(std::optional<Background> background, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , background(std::move(background))
-{
-}
+SetSlideBackground::SetSlideBackground(std::optional<Background> value, ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , background(std::move(value))
+{}
 
 QString SetSlideBackground::name() const
 {
@@ -24,7 +23,9 @@ PresentationEditResult SetSlideBackground::apply(Presentation& presentation) con
             return std::unexpected(std::move(savable.error()));
         }
     }
-    return CommandSteps::changeSlide(presentation, slideID, [this](Slide& slide) { slide.background = background; });
+    return CommandSteps::changeSlide(presentation, slideID, [this](Slide& slide) {
+        slide.background = background;
+    });
 }
 
 } // namespace qm

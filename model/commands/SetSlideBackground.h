@@ -11,7 +11,7 @@ namespace qm {
 // Gives a slide its own background, or with none returns it to the theme's.
 struct SetSlideBackground final : PresentationCommand
 {
-    SetSlideBackground(std::optional<Background> background, ModelID<Slide> slideID);
+    SetSlideBackground(std::optional<Background> value, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     std::optional<Background> background; // absent: the theme's applies

@@ -6,11 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-SetSlideOverrides::SetSlideOverrides(ThemeOverrides overrides, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , overrides(std::move(overrides))
-{
-}
+SetSlideOverrides::SetSlideOverrides(ThemeOverrides value, ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , overrides(std::move(value))
+{}
 
 QString SetSlideOverrides::name() const
 {
@@ -22,7 +21,9 @@ PresentationEditResult SetSlideOverrides::apply(Presentation& presentation) cons
     if (auto savable = CommandSteps::checkSavable(overrides, u"overrides"); !savable) {
         return std::unexpected(std::move(savable.error()));
     }
-    return CommandSteps::changeSlide(presentation, slideID, [this](Slide& slide) { slide.overrides = overrides; });
+    return CommandSteps::changeSlide(presentation, slideID, [this](Slide& slide) {
+        slide.overrides = overrides;
+    });
 }
 
 } // namespace qm

@@ -10,7 +10,7 @@ namespace qm {
 // value, absent ones included. Nothing is merged.
 struct SetSlideOverrides final : PresentationCommand
 {
-    SetSlideOverrides(ThemeOverrides overrides, ModelID<Slide> slideID);
+    SetSlideOverrides(ThemeOverrides value, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     ThemeOverrides overrides;

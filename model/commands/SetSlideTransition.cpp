@@ -6,11 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-SetSlideTransition::SetSlideTransition(std::optional<TransitionSettings> transition, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , transition(std::move(transition))
-{
-}
+SetSlideTransition::SetSlideTransition(std::optional<TransitionSettings> value, ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , transition(std::move(value))
+{}
 
 QString SetSlideTransition::name() const
 {
@@ -21,11 +20,14 @@ PresentationEditResult SetSlideTransition::apply(Presentation& presentation) con
 {
     // Not-a-number and infinity are refused too: the document could not be saved.
     if (transition) {
-        if (auto length = CommandSteps::checkLength(transition->duration, u"transition.duration"_s); !length) {
+        if (auto length = CommandSteps::checkLength(transition->duration, u"transition.duration"_s);
+            !length) {
             return std::unexpected(std::move(length.error()));
         }
     }
-    return CommandSteps::changeSlide(presentation, slideID, [this](Slide& slide) { slide.transition = transition; });
+    return CommandSteps::changeSlide(presentation, slideID, [this](Slide& slide) {
+        slide.transition = transition;
+    });
 }
 
 } // namespace qm

@@ -11,7 +11,7 @@ namespace qm {
 // Gives a slide its own transition, or with none returns it to the theme's.
 struct SetSlideTransition final : PresentationCommand
 {
-    SetSlideTransition(std::optional<TransitionSettings> transition, ModelID<Slide> slideID);
+    SetSlideTransition(std::optional<TransitionSettings> value, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     std::optional<TransitionSettings> transition; // absent: the theme's applies

@@ -6,11 +6,10 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-SetTextLayerStyles::SetTextLayerStyles(QHash<ModelID<Layer>, TextStyle> styles, ModelID<Slide> slideID)
-    : slideID(std::move(slideID))
-    , styles(std::move(styles))
-{
-}
+SetTextLayerStyles::SetTextLayerStyles(QHash<ModelID<Layer>, TextStyle> values, ModelID<Slide> slide)
+    : slideID(std::move(slide))
+    , styles(std::move(values))
+{}
 
 QString SetTextLayerStyles::name() const
 {
@@ -33,8 +32,9 @@ PresentationEditResult SetTextLayerStyles::apply(Presentation& presentation) con
             return kinds;
         }
         for (auto it = styles.cbegin(); it != styles.cend(); ++it) {
-            auto styled = CommandSteps::updateLayerOfKind<TextLayer>(
-                    slide, it.key(), [&it](TextLayer& text) { text.style = it.value(); });
+            auto styled = CommandSteps::updateLayerOfKind<TextLayer>(slide, it.key(), [&it](TextLayer& text) {
+                text.style = it.value();
+            });
             if (!styled) {
                 return styled;
             }

@@ -13,7 +13,7 @@ struct Layer;
 // Gives several text layers of one slide each its own whole style in one step.
 struct SetTextLayerStyles final : PresentationCommand
 {
-    SetTextLayerStyles(QHash<ModelID<Layer>, TextStyle> styles, ModelID<Slide> slideID);
+    SetTextLayerStyles(QHash<ModelID<Layer>, TextStyle> values, ModelID<Slide> slide);
 
     ModelID<Slide> slideID;
     QHash<ModelID<Layer>, TextStyle> styles;

@@ -111,7 +111,7 @@ std::expected<ThemeChangeSummary, PresentationEditError> ApplyThemeCommand::summ
 
 size_t qHash(const ApplyThemeCommand::Change& change, size_t seed)
 {
-    seed = qHash(change.value.index(), seed);
+    seed = ::qHash(change.value.index(), seed);
     if (const auto* presentationTheme = std::get_if<Change::PresentationTheme>(&change.value)) {
         return qHash(presentationTheme->theme, seed);
     }

@@ -42,7 +42,10 @@ struct ApplyThemeCommand final : PresentationCommand
 
         std::variant<PresentationTheme, GroupTheme, EditTheme> value;
 
-        [[nodiscard]] static Change presentationTheme(Theme theme) { return {PresentationTheme{std::move(theme)}}; }
+        [[nodiscard]] static Change presentationTheme(Theme theme)
+        {
+            return {PresentationTheme{std::move(theme)}};
+        }
         [[nodiscard]] static Change groupTheme(const ModelID<SlideGroup>& group, std::optional<Theme> theme)
         {
             return {GroupTheme{group, std::move(theme)}};

@@ -35,7 +35,8 @@ const SlideGroup* findGroup(const Presentation& presentation, const ModelID<Slid
 void dropUnreferencedThemes(Presentation& presentation)
 {
     const QList<ModelID<Theme>> referenced = PresentationThemes::referencedThemeIDs(presentation);
-    presentation.themes.removeIf([&referenced](const Theme& theme) { return !referenced.contains(theme.id); });
+    presentation.themes.removeIf(
+            [&referenced](const Theme& theme) { return !referenced.contains(theme.id); });
 }
 
 CommandSteps::Checked checkGuidePosition(double position)

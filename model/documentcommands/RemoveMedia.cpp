@@ -23,8 +23,9 @@ PresentationEditResult RemoveMedia::apply(Presentation& presentation) const
     }
     const QString& hash = media.contentHash;
     const QList<MediaUse> uses = presentation.mediaUses(hash);
-    const bool shownHere =
-            std::any_of(uses.cbegin(), uses.cend(), [this](const MediaUse& use) { return use.slideID == slideID; });
+    const bool shownHere = std::any_of(uses.cbegin(), uses.cend(), [this](const MediaUse& use) {
+        return use.slideID == slideID;
+    });
     if (!shownHere) {
         return std::unexpected(PresentationEditError::nothingToChange());
     }

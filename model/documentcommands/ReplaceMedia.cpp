@@ -140,7 +140,7 @@ PresentationEditResult ReplaceMedia::apply(Presentation& presentation) const
 
 size_t qHash(const ReplaceMedia::Scope& scope, size_t seed)
 {
-    seed = qHash(scope.value.index(), seed);
+    seed = ::qHash(scope.value.index(), seed);
     if (const auto* one = std::get_if<ReplaceMedia::Scope::OneSlide>(&scope.value)) {
         return qHash(one->slideID, seed);
     }

@@ -31,7 +31,9 @@ PresentationEditResult ResetLayout::apply(Presentation& presentation) const
         reset.layout = LayoutEngine::layoutAfterReset(reset);
         reset.layers = LayoutEngine::layers(reset, presentation);
         if (auto updated = CommandSteps::changeSlide(
-                    presentation, id, [&reset](Slide& target) { target = std::move(reset); });
+                    presentation,
+                    id,
+                    [&reset](Slide& target) { target = std::move(reset); });
             !updated) {
             return updated;
         }

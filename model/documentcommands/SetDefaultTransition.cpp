@@ -15,7 +15,8 @@ QString SetDefaultTransition::name() const
 PresentationEditResult SetDefaultTransition::apply(Presentation& presentation) const
 {
     if (transition) {
-        if (auto finite = CommandSteps::checkFinite(transition->duration, u"transition.duration"_s); !finite) {
+        if (auto finite = CommandSteps::checkFinite(transition->duration, u"transition.duration"_s);
+            !finite) {
             return std::unexpected(std::move(finite.error()));
         }
     }

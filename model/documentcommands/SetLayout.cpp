@@ -37,7 +37,9 @@ PresentationEditResult SetLayout::apply(Presentation& presentation) const
         changed.layout = m_layout;
         changed.layers = LayoutEngine::layers(changed, presentation);
         if (auto updated = CommandSteps::changeSlide(
-                    presentation, id, [&changed](Slide& slide) { slide = std::move(changed); });
+                    presentation,
+                    id,
+                    [&changed](Slide& slide) { slide = std::move(changed); });
             !updated) {
             return updated;
         }

@@ -6,24 +6,23 @@ using namespace Qt::StringLiterals;
 
 namespace qm {
 
-bool SetSkipInPresent::allSkipped(const QSet<ModelID<Slide>>& ids, const Presentation& presentation)
+bool SetSkipInPresent::anyShown(const QSet<ModelID<Slide>>& ids, const Presentation& presentation)
 {
-    bool anyFound = false;
     for (const ModelID<Slide>& id : ids) {
-        if (const Slide* slide = CommandSteps::findSlide(presentation, id)) {
-            if (!slide->isSkippedInPresent) {
-                return false;
-            }
-            anyFound = true;
+        const Slide* slide = CommandSteps::findSlide(presentation, id);
+        if (slide && !slide->isSkippedInPresent) {
+            return true;
         }
     }
-    return anyFound;
+    return false;
 }
 
 QString SetSkipInPresent::name() const
 {
     return CommandSteps::countedTitle(
-            isSkipped ? u"Skip" : u"Unskip", slideIDs.size(), CommandSteps::CountedNoun::Slide);
+            isSkipped ? u"Skip" : u"Unskip",
+            slideIDs.size(),
+            CommandSteps::CountedNoun::Slide);
 }
 
 PresentationEditResult SetSkipInPresent::apply(Presentation& presentation) const
@@ -39,7 +38,9 @@ PresentationEditResult SetSkipInPresent::apply(Presentation& presentation) const
     }
     for (const ModelID<Slide>& id : slideIDs) {
         if (auto updated = CommandSteps::changeSlide(
-                    presentation, id, [this](Slide& slide) { slide.isSkippedInPresent = isSkipped; });
+                    presentation,
+                    id,
+                    [this](Slide& slide) { slide.isSkippedInPresent = isSkipped; });
             !updated) {
             return updated;
         }

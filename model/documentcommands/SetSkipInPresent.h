@@ -27,7 +27,7 @@ struct SetSkipInPresent final : PresentationCommand
     [[nodiscard]] static SetSkipInPresent toggling(const IDs& slides, const Presentation& presentation)
     {
         SetSkipInPresent command(slides, true);
-        command.isSkipped = !allSkipped(command.slideIDs, presentation);
+        command.isSkipped = anyShown(command.slideIDs, presentation);
         return command;
     }
 
@@ -37,8 +37,8 @@ struct SetSkipInPresent final : PresentationCommand
     [[nodiscard]] PresentationEditResult apply(Presentation& presentation) const override;
 
 private:
-    // False when no slide has one of the identifiers.
-    [[nodiscard]] static bool allSkipped(const QSet<ModelID<Slide>>& ids, const Presentation& presentation);
+    // Some slide with one of the identifiers is not skipped.
+    [[nodiscard]] static bool anyShown(const QSet<ModelID<Slide>>& ids, const Presentation& presentation);
 };
 
 } // namespace qm

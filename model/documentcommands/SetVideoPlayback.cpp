@@ -19,7 +19,9 @@ QString SetVideoPlayback::name() const
 PresentationEditResult SetVideoPlayback::apply(Presentation& presentation) const
 {
     // Only the playback is replaced: media, fit and a layer's corner radius stay.
-    const auto setPlayback = [this](VideoLayer& layer) { layer.video.playback = playback; };
+    const auto setPlayback = [this](VideoLayer& layer) {
+        layer.video.playback = playback;
+    };
 
     if (std::holds_alternative<Target::MediaSlide>(target.value)) {
         return CommandSteps::changeSlide(presentation, slideID, [this](Slide& slide) -> Checked {
@@ -56,7 +58,8 @@ PresentationEditResult SetVideoPlayback::apply(Presentation& presentation) const
     }
     return CommandSteps::changeSlide(presentation, slideID, [&](Slide& slide) -> Checked {
         for (const ModelID<Layer>& id : layerIDs) {
-            if (auto updated = CommandSteps::updateLayerOfKind<VideoLayer>(slide, id, setPlayback); !updated) {
+            if (auto updated = CommandSteps::updateLayerOfKind<VideoLayer>(slide, id, setPlayback);
+                !updated) {
                 return updated;
             }
         }
@@ -66,7 +69,7 @@ PresentationEditResult SetVideoPlayback::apply(Presentation& presentation) const
 
 size_t qHash(const SetVideoPlayback::Target& target, size_t seed)
 {
-    seed = qHash(target.value.index(), seed);
+    seed = ::qHash(target.value.index(), seed);
     if (const auto* one = std::get_if<Target::OneLayer>(&target.value)) {
         return qHash(one->layerID, seed);
     }

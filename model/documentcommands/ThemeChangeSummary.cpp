@@ -51,7 +51,8 @@ ThemeChangeSummary ThemeChangeSummary::between(const Presentation& before, const
         const auto changesLook = [&](const Slide& shown) {
             const ResolvedSlideStyle earlier =
                     StyleResolution::resolveWithGroupTheme(shown, *groupThemeBefore, before);
-            const ResolvedSlideStyle later = StyleResolution::resolveWithGroupTheme(shown, groupThemeID, after);
+            const ResolvedSlideStyle later =
+                    StyleResolution::resolveWithGroupTheme(shown, groupThemeID, after);
             return !later.looksSame(earlier);
         };
         if (changesLook(slide)) {
@@ -85,8 +86,8 @@ ThemeChangeSummary::Toast ThemeChangeSummary::toast(const QString& themeName) co
 {
     Toast result;
     result.message = updatedCount() > 0
-            ? updatedPhrase(updatedCount()) + u" to \u2018"_s + themeName + u"\u2019"_s
-            : u"No slides changed"_s;
+                             ? updatedPhrase(updatedCount()) + u" to \u2018"_s + themeName + u"\u2019"_s
+                             : u"No slides changed"_s;
     if (keptOwnLookCount() > 0) {
         result.detail = keptPhrase(keptOwnLookCount());
     }

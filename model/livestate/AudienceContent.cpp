@@ -46,8 +46,11 @@ size_t qHash(const AudienceContent& content, size_t seed)
     return std::visit(
             [seed](const auto& shown) -> size_t {
                 using Case = std::decay_t<decltype(shown)>;
-                if constexpr (std::is_same_v<Case, AudienceContent::Slide>
-                              || std::is_same_v<Case, AudienceContent::SlideBackground>) {
+                if constexpr (
+                        std::is_same_v<
+                                Case,
+                                AudienceContent::
+                                        Slide> || std::is_same_v<Case, AudienceContent::SlideBackground>) {
                     return qHash(shown.resolved, seed);
                 } else if constexpr (std::is_same_v<Case, AudienceContent::Countdown>) {
                     return qHash(shown.state, seed);

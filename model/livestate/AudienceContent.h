@@ -52,12 +52,18 @@ struct AudienceContent
     [[nodiscard]] static AudienceContent idle() { return {Idle{}}; }
     [[nodiscard]] static AudienceContent black() { return {Black{}}; }
     [[nodiscard]] static AudienceContent logo() { return {Logo{}}; }
-    [[nodiscard]] static AudienceContent slide(ResolvedSlide resolved) { return {Slide{std::move(resolved)}}; }
+    [[nodiscard]] static AudienceContent slide(ResolvedSlide resolved)
+    {
+        return {Slide{std::move(resolved)}};
+    }
     [[nodiscard]] static AudienceContent slideBackground(ResolvedSlide resolved)
     {
         return {SlideBackground{std::move(resolved)}};
     }
-    [[nodiscard]] static AudienceContent countdown(CountdownState state) { return {Countdown{std::move(state)}}; }
+    [[nodiscard]] static AudienceContent countdown(CountdownState state)
+    {
+        return {Countdown{std::move(state)}};
+    }
 
     template<class Case>
     [[nodiscard]] bool is() const

@@ -78,8 +78,7 @@ size_t payloadHash(const A::MarkSupporting& a, size_t seed)
     return qHashMulti(seed, a.slideIDs);
 }
 template<class Case>
-    requires std::is_empty_v<Case>
-size_t payloadHash(const Case&, size_t seed)
+requires std::is_empty_v<Case> size_t payloadHash(const Case&, size_t seed)
 {
     return seed;
 }

@@ -222,7 +222,10 @@ struct LiveAction
         return {ToggleHold{kind, now}};
     }
     [[nodiscard]] static LiveAction releaseHold() { return {ReleaseHold{}}; }
-    [[nodiscard]] static LiveAction restoreFreeze(FrozenFrame frame) { return {RestoreFreeze{std::move(frame)}}; }
+    [[nodiscard]] static LiveAction restoreFreeze(FrozenFrame frame)
+    {
+        return {RestoreFreeze{std::move(frame)}};
+    }
     [[nodiscard]] static LiveAction setMessage(QString text, LiveMessage::Style style)
     {
         return {SetMessage{std::move(text), style}};
@@ -236,12 +239,18 @@ struct LiveAction
         return {ShowMessage{std::move(text), style, now, autoHideAfter}};
     }
     [[nodiscard]] static LiveAction hideMessage() { return {HideMessage{}}; }
-    [[nodiscard]] static LiveAction sendCue(QString text, const QDateTime& now, std::optional<double> duration)
+    [[nodiscard]] static LiveAction sendCue(
+            QString text,
+            const QDateTime& now,
+            std::optional<double> duration)
     {
         return {SendCue{std::move(text), now, duration}};
     }
     [[nodiscard]] static LiveAction clearCue() { return {ClearCue{}}; }
-    [[nodiscard]] static LiveAction undoCue(StageCue sent, std::optional<StageCue> restoring, const QDateTime& now)
+    [[nodiscard]] static LiveAction undoCue(
+            StageCue sent,
+            std::optional<StageCue> restoring,
+            const QDateTime& now)
     {
         return {UndoCue{std::move(sent), std::move(restoring), now}};
     }
@@ -257,7 +266,10 @@ struct LiveAction
     {
         return {PresentationChanged{std::move(presentation)}};
     }
-    [[nodiscard]] static LiveAction setRunOverlay(RunOverlay overlay) { return {SetRunOverlay{std::move(overlay)}}; }
+    [[nodiscard]] static LiveAction setRunOverlay(RunOverlay overlay)
+    {
+        return {SetRunOverlay{std::move(overlay)}};
+    }
     [[nodiscard]] static LiveAction added(QList<ModelID<Slide>> slideIDs, bool show)
     {
         return {Added{std::move(slideIDs), show}};

@@ -1,6 +1,6 @@
 #include "model/livestate/LiveReducer.h"
 
-#include "model/live/RunEntry.h"
+#include "model/livestate/RunSteps.h"
 #include "model/presentation/SlideGroup.h"
 #include "model/timers/SpeakerTimerReducer.h"
 #include "model/timers/TimeMath.h"
@@ -14,36 +14,6 @@ namespace qm::LiveReducer {
 namespace {
 
 using A = LiveAction;
-
-bool hasEntry(const QList<RunEntry>& runOrder, const ModelID<Slide>& slideID)
-{
-    for (const RunEntry& entry : runOrder) {
-        if (entry.slide.id == slideID) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::optional<ModelID<Slide>> firstPlayable(const QList<RunEntry>& runOrder)
-{
-    for (const RunEntry& entry : runOrder) {
-        if (!entry.isSkipped) {
-            return entry.slide.id;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<ModelID<Slide>> lastPlayable(const QList<RunEntry>& runOrder)
-{
-    for (auto it = runOrder.crbegin(); it != runOrder.crend(); ++it) {
-        if (!it->isSkipped) {
-            return it->slide.id;
-        }
-    }
-    return std::nullopt;
-}
 
 const SlideGroup* anchorGroup(const Presentation& presentation)
 {
@@ -74,11 +44,11 @@ void goLive(LiveState& state, const QDateTime& now)
     // Dropping a freeze here is no release by the operator: no cross-fade mark.
     state.hold = LiveHold::none();
     hide(state.message);
-    const QList<RunEntry> runOrder = state.runOrder();
-    if (state.operatorPosition && hasEntry(runOrder, *state.operatorPosition)) {
+    const RunSteps::Run run = RunSteps::of(state);
+    if (state.operatorPosition && run.indexOf(*state.operatorPosition)) {
         return;
     }
-    state.operatorPosition = firstPlayable(runOrder);
+    state.operatorPosition = run.firstPlayable();
 }
 
 void apply(LiveState& state, const A::GoLive& action)
@@ -169,46 +139,41 @@ void moveTo(LiveState& state, const std::optional<ModelID<Slide>>& target)
 }
 
 // The operator's slide, else the first playable one.
-std::optional<ModelID<Slide>> startSlide(const LiveState& state, const QList<RunEntry>& runOrder)
+std::optional<ModelID<Slide>> startSlide(const LiveState& state, const RunSteps::Run& run)
 {
-    return state.operatorPosition ? state.operatorPosition : firstPlayable(runOrder);
-}
-
-std::optional<ModelID<Slide>> idOf(const std::optional<Slide>& slide)
-{
-    return slide ? std::optional<ModelID<Slide>>(slide->id) : std::nullopt;
+    return state.operatorPosition ? state.operatorPosition : run.firstPlayable();
 }
 
 void apply(LiveState& state, const A::Next&)
 {
-    const QList<RunEntry> runOrder = state.runOrder();
-    if (const std::optional<ModelID<Slide>> start = startSlide(state, runOrder)) {
-        moveTo(state, idOf(LiveState::nextSlide(*start, runOrder)));
+    const RunSteps::Run run = RunSteps::of(state);
+    if (const std::optional<ModelID<Slide>> start = startSlide(state, run)) {
+        moveTo(state, run.playableAfter(*start));
     }
 }
 
 void apply(LiveState& state, const A::Previous&)
 {
-    const QList<RunEntry> runOrder = state.runOrder();
-    if (const std::optional<ModelID<Slide>> start = startSlide(state, runOrder)) {
-        moveTo(state, idOf(LiveState::previousSlide(*start, runOrder)));
+    const RunSteps::Run run = RunSteps::of(state);
+    if (const std::optional<ModelID<Slide>> start = startSlide(state, run)) {
+        moveTo(state, run.playableBefore(*start));
     }
 }
 
 void apply(LiveState& state, const A::First&)
 {
-    moveTo(state, firstPlayable(state.runOrder()));
+    moveTo(state, RunSteps::of(state).firstPlayable());
 }
 
 void apply(LiveState& state, const A::Last&)
 {
-    moveTo(state, lastPlayable(state.runOrder()));
+    moveTo(state, RunSteps::of(state).lastPlayable());
 }
 
 void apply(LiveState& state, const A::GoTo& action)
 {
     // A skipped entry can be gone to; a slide the run does not hold cannot.
-    if (hasEntry(state.runOrder(), action.slideID)) {
+    if (RunSteps::of(state).indexOf(action.slideID)) {
         state.operatorPosition = action.slideID;
     }
 }
@@ -339,7 +304,8 @@ void forgetStaleLiveAddReturns(const std::optional<ModelID<Slide>>& operatorPosi
     if (liveAdds.returns.isEmpty()) {
         return;
     }
-    const auto own = operatorPosition ? liveAdds.returns.constFind(*operatorPosition) : liveAdds.returns.cend();
+    const auto own =
+            operatorPosition ? liveAdds.returns.constFind(*operatorPosition) : liveAdds.returns.cend();
     if (own == liveAdds.returns.cend()) {
         liveAdds.returns.clear();
         return;

@@ -21,7 +21,9 @@ namespace LiveReducer {
 // Run after every action. The first keeps the return points of slides added while
 // live only while the operator stays among slides added from one place; the second
 // remembers the last slide of the anchor passage the operator stood on.
-void forgetStaleLiveAddReturns(const std::optional<ModelID<Slide>>& operatorPosition, LiveAddMemory& liveAdds);
+void forgetStaleLiveAddReturns(
+        const std::optional<ModelID<Slide>>& operatorPosition,
+        LiveAddMemory& liveAdds);
 void rememberAnchorReturnPoint(LiveState& state);
 
 } // namespace LiveReducer

@@ -4,12 +4,14 @@
 #include "model/layout/LayoutEngine.h"
 #include "model/live/LiveLookup.h"
 #include "model/livestate/LiveReducer.h"
+#include "model/livestate/RunSteps.h"
 #include "model/styling/PresentationThemes.h"
 #include "model/styling/StyleResolution.h"
 #include "model/timers/TimeMath.h"
 
-#include <QHash>
-#include <QSet>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
 
 namespace qm {
 
@@ -49,7 +51,14 @@ ResolvedSlide resolvedCredit(const CopyrightCreditSlide& credit, const Presentat
     }
     Slide slide = credit.slide;
     slide.layers = LayoutEngine::layers(slide, *theme);
-    ResolvedSlideStyle style = StyleResolution::resolveWithGroupTheme(slide, credit.groupThemeID, presentation);
+    // The layout engine gives new layers fresh identifiers. Derived from the credit
+    // slide's own, they are the same on every call, so an unchanged state keeps giving
+    // an equal frame and nothing is published or drawn again.
+    for (qsizetype i = 0; i < slide.layers.size(); ++i) {
+        slide.layers[i].id = ModelID<Layer>(QUuid::createUuidV5(slide.id.rawValue(), u"layer %1"_s.arg(i)));
+    }
+    ResolvedSlideStyle style =
+            StyleResolution::resolveWithGroupTheme(slide, credit.groupThemeID, presentation);
     return ResolvedSlide{std::move(slide), std::move(style), std::nullopt};
 }
 
@@ -100,6 +109,22 @@ std::optional<RunEntry> LiveState::currentEntry() const
     if (!operatorPosition) {
         return std::nullopt;
     }
+    if (runOverlay.repeats.isEmpty()) {
+        // Without repeats an entry is a presentation slide or a credit slide; find it
+        // without building every entry.
+        const RunSteps::Run run = RunSteps::of(*this);
+        const std::optional<qsizetype> index = run.indexOf(*operatorPosition);
+        if (!index) {
+            return std::nullopt;
+        }
+        const RunSteps::Step& step = run.steps.at(*index);
+        if (step.credit) {
+            return RunEntry{run.credits.at(*step.credit).slide, step.isSkipped, std::nullopt};
+        }
+        if (const Slide* slide = LiveLookup::slide(presentation, step.slideID)) {
+            return RunEntry{*slide, step.isSkipped, std::nullopt};
+        }
+    }
     const QList<RunEntry> entries = runOrder();
     if (const RunEntry* entry = firstEntry(entries, *operatorPosition)) {
         return *entry;
@@ -112,7 +137,21 @@ std::optional<SlideCounter> LiveState::slideCounter() const
     if (!operatorPosition) {
         return std::nullopt;
     }
-    return SlideCounter::locate(operatorPosition, runOrder());
+    qint64 shown = 0;
+    std::optional<qint64> number;
+    for (const RunSteps::Step& step : RunSteps::of(*this).steps) {
+        if (step.isSkipped) {
+            continue;
+        }
+        ++shown;
+        if (!number && step.slideID == *operatorPosition) {
+            number = shown;
+        }
+    }
+    if (!number) {
+        return std::nullopt;
+    }
+    return SlideCounter{*number, shown};
 }
 
 std::optional<Slide> LiveState::nextSlide(const ModelID<Slide>& after, const QList<RunEntry>& runOrder)
@@ -162,58 +201,25 @@ QList<RunEntry> LiveState::withCopyrightSlides(const QList<RunEntry>& runOrder) 
     if (credits.isEmpty()) {
         return runOrder;
     }
-    const QSet<ModelID<Slide>> presentationSlideIDs = LiveLookup::slideIDs(presentation);
-
-    // Of two credits following one slide, the earlier is kept.
-    QHash<ModelID<Slide>, qsizetype> creditAfter;
-    // A slide identifier a crafted document repeats can stand in more than one run.
-    QHash<ModelID<Slide>, QList<qsizetype>> creditsOfSource;
-    for (qsizetype i = 0; i < credits.size(); ++i) {
-        if (!creditAfter.contains(credits.at(i).followsSlideID)) {
-            creditAfter.insert(credits.at(i).followsSlideID, i);
-        }
-        for (const ModelID<Slide>& source : credits.at(i).sourceSlideIDs) {
-            creditsOfSource[source].append(i);
-        }
-    }
-
-    // A credit is skipped unless one of the entries carrying a slide it credits is
-    // shown; with none of them in the run it is skipped too.
-    QList<bool> creditSkipped(credits.size(), true);
+    QList<RunSteps::Step> steps;
+    steps.reserve(runOrder.size());
     for (const RunEntry& entry : runOrder) {
-        if (entry.isSkipped) {
-            continue;
-        }
-        const auto found = creditsOfSource.constFind(entry.slide.id);
-        if (found != creditsOfSource.constEnd()) {
-            for (const qsizetype i : *found) {
-                creditSkipped[i] = false;
-            }
-        }
+        steps.append(RunSteps::Step{entry.slide.id, entry.isSkipped, std::nullopt});
     }
-    const auto creditEntry = [&](qsizetype i) {
-        return RunEntry{credits.at(i).slide, creditSkipped.at(i), std::nullopt};
-    };
+    const QList<RunSteps::CreditPlacement> placements =
+            RunSteps::creditPlacements(steps, credits, presentation);
 
     QList<RunEntry> result;
-    result.reserve(runOrder.size() + credits.size());
-    std::optional<qsizetype> waiting;
-    for (const RunEntry& entry : runOrder) {
-        // Repeated copies carry identifiers of their own: a credit waits past them for
-        // the next presentation slide.
-        if (waiting && presentationSlideIDs.contains(entry.slide.id)) {
-            result.append(creditEntry(*waiting));
-            waiting.reset();
+    result.reserve(runOrder.size() + placements.size());
+    qsizetype next = 0;
+    for (const RunSteps::CreditPlacement& placement : placements) {
+        while (next < placement.before) {
+            result.append(runOrder.at(next++));
         }
-        result.append(entry);
-        const auto follows = creditAfter.constFind(entry.slide.id);
-        if (follows != creditAfter.constEnd()) {
-            waiting = *follows;
-            creditAfter.erase(follows);
-        }
+        result.append(RunEntry{credits.at(placement.credit).slide, placement.isSkipped, std::nullopt});
     }
-    if (waiting) {
-        result.append(creditEntry(*waiting));
+    while (next < runOrder.size()) {
+        result.append(runOrder.at(next++));
     }
     return result;
 }
@@ -290,7 +296,8 @@ AudienceContent LiveState::audienceContent() const
 
 bool LiveState::isMessageShowing() const
 {
-    return message.isVisible && !message.text.isEmpty() && !phase.is<LivePhase::Idle>() && !hold.hidesMessage();
+    return message.isVisible && !message.text.isEmpty() && !phase.is<LivePhase::Idle>()
+           && !hold.hidesMessage();
 }
 
 AudienceFrame LiveState::audienceFrame() const
@@ -312,10 +319,12 @@ TransitionSettings LiveState::audienceTransition(const AudienceContent& content)
     using Kind = TransitionSettings::Kind;
     if (isLeavingFreeze) {
         // Leaving a freeze always fades, so the frozen picture never jumps away.
-        const TransitionSettings preferred = presentation.defaultTransition
-                                                     ? *presentation.defaultTransition
-                                                     : PresentationThemes::presentationTheme(presentation).transition;
-        return preferred.kind == Kind::Crossfade ? TransitionSettings::crossfade(preferred.duration) : kStandardFade;
+        const TransitionSettings preferred =
+                presentation.defaultTransition
+                        ? *presentation.defaultTransition
+                        : PresentationThemes::presentationTheme(presentation).transition;
+        return preferred.kind == Kind::Crossfade ? TransitionSettings::crossfade(preferred.duration)
+                                                 : kStandardFade;
     }
     if (const std::optional<ResolvedSlide> shown = content.resolvedSlide()) {
         return shown->style.transition.value;
@@ -347,7 +356,12 @@ size_t qHash(const LiveState& state, size_t seed)
     seed = qHashMulti(seed, state.presentation, state.phase);
     seed = detail::qHashOptional(state.operatorPosition, seed);
     seed = qHashMulti(
-            seed, state.hold, state.isLeavingFreeze, state.message, state.messageDraft, state.runOverlay);
+            seed,
+            state.hold,
+            state.isLeavingFreeze,
+            state.message,
+            state.messageDraft,
+            state.runOverlay);
     seed = detail::qHashOptional(state.cue, seed);
     return qHashMulti(seed, state.speakerTimer, state.copyright, state.liveAdds, state.anchor);
 }

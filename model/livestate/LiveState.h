@@ -77,8 +77,8 @@ struct LiveState
     [[nodiscard]] LiveState applying(const LiveAction& action) const;
     // One reduction per action in order; none at all for an empty sequence.
     template<std::ranges::input_range Actions>
-        requires std::convertible_to<std::ranges::range_reference_t<Actions>, const LiveAction&>
-    [[nodiscard]] LiveState applying(const Actions& actions) const
+    requires std::convertible_to < std::ranges::range_reference_t<Actions>,
+    const LiveAction& > [[nodiscard]] LiveState applying(const Actions& actions) const
     {
         LiveState result = *this;
         for (const LiveAction& action : actions) {
@@ -96,7 +96,9 @@ struct LiveState
     [[nodiscard]] std::optional<SlideCounter> slideCounter() const;
     // The first entry after (before) the first one carrying the identifier that is
     // not skipped.
-    [[nodiscard]] static std::optional<Slide> nextSlide(const ModelID<Slide>& after, const QList<RunEntry>& runOrder);
+    [[nodiscard]] static std::optional<Slide> nextSlide(
+            const ModelID<Slide>& after,
+            const QList<RunEntry>& runOrder);
     [[nodiscard]] static std::optional<Slide> previousSlide(
             const ModelID<Slide>& before,
             const QList<RunEntry>& runOrder);

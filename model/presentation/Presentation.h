@@ -4,6 +4,7 @@
 #include "model/content/TransitionSettings.h"
 #include "model/core/ModelID.h"
 #include "model/presentation/AspectRatio.h"
+#include "model/presentation/MediaUse.h"
 #include "model/presentation/PresentationEditError.h"
 #include "model/presentation/PresentationInvariantViolation.h"
 #include "model/presentation/SlideNode.h"
@@ -14,6 +15,7 @@
 #include <QHashFunctions>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <concepts>
 #include <expected>
@@ -137,14 +139,14 @@ struct Presentation
     [[nodiscard]] QList<Slide> slides() const;
     [[nodiscard]] QList<SlideGroup> groups() const;
     [[nodiscard]] qint64 slideCount() const;
-    [[nodiscard]] std::optional<Slide> slide(const ModelID<Slide>& id) const;
-    [[nodiscard]] std::optional<SlideGroup> group(const ModelID<SlideGroup>& id) const;
+    [[nodiscard]] std::optional<Slide> slide(const ModelID<Slide>& slideID) const;
+    [[nodiscard]] std::optional<SlideGroup> group(const ModelID<SlideGroup>& groupID) const;
     // The group that holds the slide; absent for a top-level slide.
     [[nodiscard]] std::optional<SlideGroup> groupContaining(const ModelID<Slide>& slideID) const;
     // The first group marked as the anchor, even when several are.
     [[nodiscard]] std::optional<SlideGroup> anchorGroup() const;
-    [[nodiscard]] std::optional<qint64> slideIndex(const ModelID<Slide>& id) const;
-    [[nodiscard]] std::optional<qint64> slideNumber(const ModelID<Slide>& id) const;
+    [[nodiscard]] std::optional<qint64> slideIndex(const ModelID<Slide>& slideID) const;
+    [[nodiscard]] std::optional<qint64> slideNumber(const ModelID<Slide>& slideID) const;
     // The group whose slides cover the index; absent for a top-level slide's index.
     [[nodiscard]] std::optional<SlideGroup> groupAtSlideIndex(qint64 index) const;
     // Empty when there is no such group.
@@ -175,22 +177,22 @@ struct Presentation
     // presentation itself.
     template<detail::PresentationEditChange<Slide> Change>
     [[nodiscard]] std::expected<void, PresentationEditError> updateSlide(
-            const ModelID<Slide>& id,
+            const ModelID<Slide>& slideID,
             Change&& change);
     // The same for a top-level group: `groupNotFound`.
     template<detail::PresentationEditChange<SlideGroup> Change>
     [[nodiscard]] std::expected<void, PresentationEditError> updateGroup(
-            const ModelID<SlideGroup>& id,
+            const ModelID<SlideGroup>& groupID,
             Change&& change);
     // Puts the slide in the place of the first slide with the identifier.
     [[nodiscard]] std::expected<void, PresentationEditError> replaceSlide(
-            const ModelID<Slide>& id,
+            const ModelID<Slide>& slideID,
             Slide slide);
 
     // The index of the top-level node that is the slide or the group holding it.
     [[nodiscard]] std::optional<qint64> nodeIndexContaining(const ModelID<Slide>& slideID) const;
     // The index of the top-level node with that identity; a grouped slide has none.
-    [[nodiscard]] std::optional<qint64> nodeIndex(const SlideNode::ID& id) const;
+    [[nodiscard]] std::optional<qint64> nodeIndex(const SlideNode::ID& nodeID) const;
     // Inserts the nodes in order, the first landing at the position. Every check comes
     // before any change: `positionOutOfRange`; into a group `groupInsideGroup` (even when
     // the group is missing), then `groupNotFound`, then `positionOutOfRange`.
@@ -203,6 +205,26 @@ struct Presentation
     // group), else at the end.
     [[nodiscard]] SlidePosition positionForNewSlides(const std::optional<ModelID<Slide>>& selected) const;
 
+    // Media and fonts the document names, computed afresh on each call. Media items are
+    // told apart by content hash alone; the first reference met with a hash stands for
+    // it.
+    struct MediaItemUses
+    {
+        MediaRef media;
+        QList<MediaUse> uses;
+        friend bool operator==(const MediaItemUses&, const MediaItemUses&) = default;
+    };
+    // Every item the referenced themes' backgrounds and the slides (skipped ones too)
+    // refer to, once each: themes first, then slide by slide.
+    [[nodiscard]] QList<MediaRef> mediaReferences() const;
+    // Every family the referenced themes, slide overrides and text layers name, sorted.
+    [[nodiscard]] QStringList fontFamilies() const;
+    // Every item some slide shows, in the order first met, with its uses in order.
+    [[nodiscard]] QList<MediaItemUses> mediaUses() const;
+    [[nodiscard]] QList<MediaUse> mediaUses(const QString& contentHash) const;
+    // Empty when no slide has the identifier.
+    [[nodiscard]] QList<MediaRef> mediaOnSlide(const ModelID<Slide>& slideID) const;
+
 private:
     // Where a slide sits: its node, and its place in that node's group (-1 for a
     // top-level slide).
@@ -211,23 +233,23 @@ private:
         qsizetype node = -1;
         qsizetype inGroup = -1;
     };
-    [[nodiscard]] std::optional<SlideLocation> locateSlide(const ModelID<Slide>& id) const;
+    [[nodiscard]] std::optional<SlideLocation> locateSlide(const ModelID<Slide>& slideID) const;
     [[nodiscard]] const Slide& slideAt(const SlideLocation& location) const;
     // False when the location no longer holds a slide.
     [[nodiscard]] bool storeSlide(const SlideLocation& location, Slide slide);
-    [[nodiscard]] std::optional<qsizetype> topLevelGroupIndex(const ModelID<SlideGroup>& id) const;
+    [[nodiscard]] std::optional<qsizetype> topLevelGroupIndex(const ModelID<SlideGroup>& groupID) const;
 };
 
 [[nodiscard]] size_t qHash(const Presentation& presentation, size_t seed = 0);
 
 template<detail::PresentationEditChange<Slide> Change>
 std::expected<void, PresentationEditError> Presentation::updateSlide(
-        const ModelID<Slide>& id,
+        const ModelID<Slide>& slideID,
         Change&& change)
 {
-    const std::optional<SlideLocation> location = locateSlide(id);
+    const std::optional<SlideLocation> location = locateSlide(slideID);
     if (!location) {
-        return std::unexpected(PresentationEditError::slideNotFound(id));
+        return std::unexpected(PresentationEditError::slideNotFound(slideID));
     }
     // The copy keeps a failing change from leaving its half-done edit behind, and lets
     // the change read the presentation unchanged while it runs.
@@ -236,26 +258,26 @@ std::expected<void, PresentationEditError> Presentation::updateSlide(
         return result;
     }
     if (!storeSlide(*location, std::move(changed))) {
-        return std::unexpected(PresentationEditError::slideNotFound(id));
+        return std::unexpected(PresentationEditError::slideNotFound(slideID));
     }
     return {};
 }
 
 template<detail::PresentationEditChange<SlideGroup> Change>
 std::expected<void, PresentationEditError> Presentation::updateGroup(
-        const ModelID<SlideGroup>& id,
+        const ModelID<SlideGroup>& groupID,
         Change&& change)
 {
-    const std::optional<qsizetype> index = topLevelGroupIndex(id);
+    const std::optional<qsizetype> index = topLevelGroupIndex(groupID);
     if (!index) {
-        return std::unexpected(PresentationEditError::groupNotFound(id));
+        return std::unexpected(PresentationEditError::groupNotFound(groupID));
     }
     SlideGroup changed = std::get<SlideGroup>(nodes.at(*index).value);
     if (auto result = detail::runEditChange(change, changed); !result) {
         return result;
     }
     if (*index >= nodes.size() || !std::holds_alternative<SlideGroup>(nodes.at(*index).value)) {
-        return std::unexpected(PresentationEditError::groupNotFound(id));
+        return std::unexpected(PresentationEditError::groupNotFound(groupID));
     }
     nodes[*index].value = std::move(changed);
     return {};

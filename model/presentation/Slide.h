@@ -37,6 +37,24 @@ struct Slide
     // The scripture or song text was changed away from its source.
     [[nodiscard]] bool isEdited() const { return content.isEdited(); }
 
+    // The same slide under a fresh identifier, its layers and guides under fresh ones.
+    [[nodiscard]] Slide duplicated() const;
+
+    // A copy without any value of its own in place of the theme's: no overrides, no
+    // background, no transition, the theme's default layout. The layers are kept as
+    // they are, not regenerated for that layout.
+    [[nodiscard]] Slide followingTheme() const
+    {
+        Slide copy = *this;
+        copy.overrides = ThemeOverrides{};
+        copy.background.reset();
+        copy.layout = SlideLayout::themeDefault();
+        copy.transition.reset();
+        return copy;
+    }
+    // An own value that equals the theme's still counts.
+    [[nodiscard]] bool overridesTheme() const { return *this != followingTheme(); }
+
     friend bool operator==(const Slide&, const Slide&) = default;
 
     [[nodiscard]] static Decoded<Slide> fromJson(const JsonReader& in);
@@ -44,5 +62,10 @@ struct Slide
 };
 
 [[nodiscard]] size_t qHash(const Slide& slide, size_t seed = 0);
+
+// The same layer under a fresh identifier; name and content slot are kept.
+[[nodiscard]] Layer duplicatedLayer(const Layer& layer);
+// The picture of an image layer or the video of a video layer; nothing for the others.
+[[nodiscard]] std::optional<MediaRef> layerMedia(const Layer::Kind& kind);
 
 } // namespace qm

@@ -64,6 +64,9 @@ struct SlideGroup
     bool isAnchor = false;
     QList<Slide> slides;
 
+    // The same group and slides under fresh identifiers; the copy is never the anchor.
+    [[nodiscard]] SlideGroup duplicated() const;
+
     friend bool operator==(const SlideGroup&, const SlideGroup&) = default;
 
     [[nodiscard]] static Decoded<SlideGroup> fromJson(const JsonReader& in);

@@ -1,13 +1,12 @@
 #include "model/settings/AppSettings.h"
 
-#include "model/settings/JsonFieldReader.h"
+#include "model/coding/JsonFieldReader.h"
+#include "model/settings/UuidText.h"
 
 using namespace Qt::StringLiterals;
 
 namespace qm {
 
-using detail::decodeRecord;
-using detail::JsonFieldReader;
 using detail::UuidText;
 
 Decoded<AppSettings::General> AppSettings::General::fromJson(const JsonReader& in)

@@ -1,6 +1,6 @@
 #include "model/settings/GettingStarted.h"
 
-#include "model/settings/JsonFieldReader.h"
+#include "model/coding/JsonFieldReader.h"
 
 using namespace Qt::StringLiterals;
 
@@ -95,7 +95,7 @@ QString GettingStarted::progress() const
 
 Decoded<GettingStarted> GettingStarted::fromJson(const JsonReader& in)
 {
-    return detail::decodeRecord<GettingStarted>(in, [](detail::JsonFieldReader& fields, GettingStarted& g) {
+    return decodeRecord<GettingStarted>(in, [](JsonFieldReader& fields, GettingStarted& g) {
         StoredSteps steps;
         fields.orDefault(u"completed", steps);
         fields.orDefault(u"isDismissed", g.isDismissed);

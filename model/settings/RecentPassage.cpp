@@ -1,12 +1,12 @@
 #include "model/settings/RecentPassage.h"
 
-#include "model/settings/JsonFieldReader.h"
+#include "model/coding/JsonFieldReader.h"
 
 namespace qm {
 
 Decoded<RecentPassage> RecentPassage::fromJson(const JsonReader& in)
 {
-    return detail::decodeRecord<RecentPassage>(in, [](detail::JsonFieldReader& fields, RecentPassage& p) {
+    return decodeRecord<RecentPassage>(in, [](JsonFieldReader& fields, RecentPassage& p) {
         fields.required(u"reference", p.reference);
         fields.required(u"translation", p.translation);
     });

@@ -1,6 +1,7 @@
 #include "model/settings/SavedMessage.h"
 
-#include "model/settings/JsonFieldReader.h"
+#include "model/coding/JsonFieldReader.h"
+#include "model/settings/UuidText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +28,7 @@ const QList<SavedMessage>& SavedMessage::starters()
 
 Decoded<SavedMessage> SavedMessage::fromJson(const JsonReader& in)
 {
-    return detail::decodeRecord<SavedMessage>(in, [](detail::JsonFieldReader& fields, SavedMessage& m) {
+    return decodeRecord<SavedMessage>(in, [](JsonFieldReader& fields, SavedMessage& m) {
         detail::UuidText id;
         std::optional<QString> style;
         fields.required(u"id", id);

@@ -44,7 +44,10 @@ Layer freeLayer(QString name, Layer::Kind kind, const SlideRect& frame)
 
 Layer textLayer(const SlideSize& slide)
 {
-    return freeLayer(u"Text"_s, Layer::Kind::text(TextLayer{u"Text"_s, TextStyle{}}), centred(kTextSize, slide));
+    return freeLayer(
+            u"Text"_s,
+            Layer::Kind::text(TextLayer{u"Text"_s, TextStyle{}}),
+            centred(kTextSize, slide));
 }
 
 Layer shapeLayer(const SlideSize& slide, const RGBAColor& accent)
@@ -66,8 +69,8 @@ Layer imageLayer(const MediaRef& media, const SlideSize& slide)
 
 Layer videoLayer(const MediaRef& media, const SlideSize& slide)
 {
-    const VideoPlayback playback(
-            VideoPlayback::Start::Autoplay, false, true, VideoPlayback::End::HoldLastFrame, 1.0);
+    const VideoPlayback
+            playback(VideoPlayback::Start::Autoplay, false, true, VideoPlayback::End::HoldLastFrame, 1.0);
     VideoLayer video{VideoFill{media, MediaFit::Cover, playback}, 0};
     return freeLayer(layerName(media), Layer::Kind::video(std::move(video)), centred(kMediaSize, slide));
 }

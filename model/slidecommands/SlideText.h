@@ -27,7 +27,9 @@ namespace SlideText {
 // outside the table, the slide unchanged. Only the shown text changes: a scripture
 // slide keeps its source text, a song slide its source lines and section label.
 [[nodiscard]] std::expected<void, PresentationEditError> setText(
-        Slide& slide, const QString& text, const ContentSlot& slot);
+        Slide& slide,
+        const QString& text,
+        const ContentSlot& slot);
 
 // The editable slots in their fixed order: heading, body, footer for text; verse text
 // for scripture; lyrics for song; none otherwise.

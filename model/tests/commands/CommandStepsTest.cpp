@@ -73,18 +73,21 @@ TEST(CommandStepsTest, UnsavableNumbersAreNamedByTheirPath)
 {
     TextStyle style;
     style.fontSize = kNaN;
-    EXPECT_EQ(CommandSteps::checkSavable(style, u"style").error(),
-              PresentationEditError::valueOutOfRange(u"style.fontSize"_s));
+    EXPECT_EQ(
+            CommandSteps::checkSavable(style, u"style").error(),
+            PresentationEditError::valueOutOfRange(u"style.fontSize"_s));
 
     TextStyle shadowed;
     shadowed.effect = TextEffect::shadow(DropShadow{RGBAColor::black(), kInfinity, 0, 2});
-    EXPECT_EQ(CommandSteps::checkSavable(shadowed, u"style").error(),
-              PresentationEditError::valueOutOfRange(u"style.effect.shadow.blur"_s));
+    EXPECT_EQ(
+            CommandSteps::checkSavable(shadowed, u"style").error(),
+            PresentationEditError::valueOutOfRange(u"style.effect.shadow.blur"_s));
 
     QList<Layer> layers = {textLayer(), shapeLayer()};
     layers[1].frame.x = -kInfinity;
-    EXPECT_EQ(CommandSteps::checkSavable(layers, u"layers").error(),
-              PresentationEditError::valueOutOfRange(u"layers[1].frame.x"_s));
+    EXPECT_EQ(
+            CommandSteps::checkSavable(layers, u"layers").error(),
+            PresentationEditError::valueOutOfRange(u"layers[1].frame.x"_s));
 
     EXPECT_TRUE(CommandSteps::checkSavable(textLayer(), u"layer").has_value());
 }
@@ -94,8 +97,12 @@ TEST(CommandStepsTest, NodeCheck)
     const Service service;
     const auto missingSlide = ModelID<Slide>::generate();
     const auto missingGroup = ModelID<SlideGroup>::generate();
-    const auto slideNode = [](const ModelID<Slide>& id) { return SlideNode::ID{id}; };
-    const auto groupNode = [](const ModelID<SlideGroup>& id) { return SlideNode::ID{id}; };
+    const auto slideNode = [](const ModelID<Slide>& id) {
+        return SlideNode::ID{id};
+    };
+    const auto groupNode = [](const ModelID<SlideGroup>& id) {
+        return SlideNode::ID{id};
+    };
     // The group's identifier reused as a slide identifier names no slide.
     const ModelID<Slide> groupAsSlide(service.group.rawValue());
 
@@ -111,7 +118,9 @@ TEST(CommandStepsTest, NodeCheck)
              std::nullopt},
             {"missing slide", {slideNode(missingSlide)}, PresentationEditError::slideNotFound(missingSlide)},
             {"missing group", {groupNode(missingGroup)}, PresentationEditError::groupNotFound(missingGroup)},
-            {"a group is no slide", {slideNode(groupAsSlide)}, PresentationEditError::slideNotFound(groupAsSlide)},
+            {"a group is no slide",
+             {slideNode(groupAsSlide)},
+             PresentationEditError::slideNotFound(groupAsSlide)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,8 +140,9 @@ TEST(CommandStepsTest, LayerChecksNameTheLayerAndItsSlide)
     const Slide slide = service.slide(service.namedSlide);
 
     // A layer of another slide is not found on this one.
-    EXPECT_EQ(CommandSteps::checkLayersExist(QSet{service.image, service.otherShape}, slide).error(),
-              PresentationEditError::layerNotFound(service.otherShape, service.namedSlide));
+    EXPECT_EQ(
+            CommandSteps::checkLayersExist(QSet{service.image, service.otherShape}, slide).error(),
+            PresentationEditError::layerNotFound(service.otherShape, service.namedSlide));
     EXPECT_TRUE(CommandSteps::checkLayersExist(QSet{service.image, service.shape}, slide).has_value());
 
     const struct
@@ -188,19 +198,30 @@ TEST(CommandStepsTest, LayerChecksNameTheLayerAndItsSlide)
     }
 
     const auto missingSlide = ModelID<Slide>::generate();
-    EXPECT_EQ(CommandSteps::checkLayerKinds<TextLayer>(QSet{service.userText}, missingSlide, service.presentation)
-                      .error(),
-              PresentationEditError::slideNotFound(missingSlide));
-    EXPECT_EQ(CommandSteps::checkLayerKinds<TextLayer>(QSet{service.otherShape}, service.namedSlide,
-                                                       service.presentation)
-                      .error(),
-              PresentationEditError::layerNotFound(service.otherShape, service.namedSlide));
+    EXPECT_EQ(
+            CommandSteps::checkLayerKinds<TextLayer>(
+                    QSet{service.userText},
+                    missingSlide,
+                    service.presentation)
+                    .error(),
+            PresentationEditError::slideNotFound(missingSlide));
+    EXPECT_EQ(
+            CommandSteps::checkLayerKinds<TextLayer>(
+                    QSet{service.otherShape},
+                    service.namedSlide,
+                    service.presentation)
+                    .error(),
+            PresentationEditError::layerNotFound(service.otherShape, service.namedSlide));
 }
 
 TEST(CommandStepsTest, UpdateStepMarksTheLayoutOfChangedGeneratedLayers)
 {
-    const auto move = [](Layer& layer) { layer.frame.x += 10; };
-    const auto keep = [](Layer& layer) { layer.frame.x += 0; };
+    const auto move = [](Layer& layer) {
+        layer.frame.x += 10;
+    };
+    const auto keep = [](Layer& layer) {
+        layer.frame.x += 0;
+    };
 
     const struct
     {
@@ -215,8 +236,16 @@ TEST(CommandStepsTest, UpdateStepMarksTheLayoutOfChangedGeneratedLayers)
              true,
              true,
              SlideLayout::custom(LayoutID::titleCentered())},
-            {"theme default, generated, changed", SlideLayout::themeDefault(), true, true, SlideLayout::custom()},
-            {"custom stays", SlideLayout::custom(LayoutID::bodyTop()), true, true, SlideLayout::custom(LayoutID::bodyTop())},
+            {"theme default, generated, changed",
+             SlideLayout::themeDefault(),
+             true,
+             true,
+             SlideLayout::custom()},
+            {"custom stays",
+             SlideLayout::custom(LayoutID::bodyTop()),
+             true,
+             true,
+             SlideLayout::custom(LayoutID::bodyTop())},
             {"named, generated, unchanged",
              SlideLayout::named(LayoutID::titleCentered()),
              true,
@@ -227,7 +256,11 @@ TEST(CommandStepsTest, UpdateStepMarksTheLayoutOfChangedGeneratedLayers)
              false,
              true,
              SlideLayout::named(LayoutID::titleCentered())},
-            {"theme default, user layer, changed", SlideLayout::themeDefault(), false, true, SlideLayout::themeDefault()},
+            {"theme default, user layer, changed",
+             SlideLayout::themeDefault(),
+             false,
+             true,
+             SlideLayout::themeDefault()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,25 +286,44 @@ TEST(CommandStepsTest, UpdateStepLeavesEverythingOnFailure)
         layer.frame.x = 0;
         return std::unexpected(PresentationEditError::nothingToChange());
     };
-    EXPECT_EQ(CommandSteps::updateLayer(service.presentation, service.namedSlide, service.generatedText, failing)
-                      .error(),
-              PresentationEditError::nothingToChange());
+    EXPECT_EQ(
+            CommandSteps::updateLayer(
+                    service.presentation,
+                    service.namedSlide,
+                    service.generatedText,
+                    failing)
+                    .error(),
+            PresentationEditError::nothingToChange());
     EXPECT_EQ(service.presentation, before);
 
     const auto missingSlide = ModelID<Slide>::generate();
-    const auto move = [](Layer& layer) { layer.frame.x += 1; };
-    EXPECT_EQ(CommandSteps::updateLayer(service.presentation, missingSlide, service.generatedText, move).error(),
-              PresentationEditError::slideNotFound(missingSlide));
-    EXPECT_EQ(CommandSteps::updateLayer(service.presentation, service.namedSlide, service.otherShape, move).error(),
-              PresentationEditError::layerNotFound(service.otherShape, service.namedSlide));
-    EXPECT_EQ(CommandSteps::updateLayerOfKind<ImageLayer>(service.presentation, service.namedSlide, service.shape,
-                                                          [](ImageLayer& image) { image.cornerRadius = 1; })
-                      .error(),
-              PresentationEditError::notAnImageLayer(service.shape));
+    const auto move = [](Layer& layer) {
+        layer.frame.x += 1;
+    };
+    EXPECT_EQ(
+            CommandSteps::updateLayer(service.presentation, missingSlide, service.generatedText, move)
+                    .error(),
+            PresentationEditError::slideNotFound(missingSlide));
+    EXPECT_EQ(
+            CommandSteps::updateLayer(service.presentation, service.namedSlide, service.otherShape, move)
+                    .error(),
+            PresentationEditError::layerNotFound(service.otherShape, service.namedSlide));
+    EXPECT_EQ(
+            CommandSteps::updateLayerOfKind<ImageLayer>(
+                    service.presentation,
+                    service.namedSlide,
+                    service.shape,
+                    [](ImageLayer& image) { image.cornerRadius = 1; })
+                    .error(),
+            PresentationEditError::notAnImageLayer(service.shape));
     EXPECT_EQ(service.presentation, before);
 
     // A grouped slide is reached inside its group.
-    const auto moved = CommandSteps::updateLayer(service.presentation, service.groupedSlide, service.generatedBody, move);
+    const auto moved = CommandSteps::updateLayer(
+            service.presentation,
+            service.groupedSlide,
+            service.generatedBody,
+            move);
     ASSERT_TRUE(moved.has_value());
     EXPECT_EQ(*moved, changeOf(service.groupedSlide));
     EXPECT_EQ(service.layer(service.groupedSlide, service.generatedBody).frame.x, 101);

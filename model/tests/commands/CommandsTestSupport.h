@@ -27,8 +27,8 @@ inline MediaRef mediaRef(MediaRef::MediaType type, QChar digit)
 {
     MediaRef media;
     media.contentHash = QString(64, digit);
-    media.originalFilename = type == MediaRef::MediaType::Image ? QStringLiteral("sunrise.jpg")
-                                                                : QStringLiteral("loop.mov");
+    media.originalFilename =
+            type == MediaRef::MediaType::Image ? QStringLiteral("sunrise.jpg") : QStringLiteral("loop.mov");
     media.mediaType = type;
     return media;
 }
@@ -44,14 +44,18 @@ inline Layer layerOf(Layer::Kind kind, const QString& name, std::optional<Conten
     return layer;
 }
 
-inline Layer textLayer(const QString& name = QStringLiteral("Text"), std::optional<ContentSlot> slot = std::nullopt)
+inline Layer textLayer(
+        const QString& name = QStringLiteral("Text"),
+        std::optional<ContentSlot> slot = std::nullopt)
 {
     TextStyle style;
     style.fontSize = 64;
     return layerOf(Layer::Kind::text(TextLayer{QStringLiteral("Words"), style}), name, std::move(slot));
 }
 
-inline Layer imageLayer(const QString& name = QStringLiteral("Picture"), std::optional<ContentSlot> slot = std::nullopt)
+inline Layer imageLayer(
+        const QString& name = QStringLiteral("Picture"),
+        std::optional<ContentSlot> slot = std::nullopt)
 {
     ImageLayer image;
     image.image = ImageFill{mediaRef(MediaRef::MediaType::Image, QLatin1Char('a')), MediaFit::Cover};
@@ -76,7 +80,8 @@ inline Slide textSlide(SlideLayout layout, QList<Layer> layers)
 {
     Slide slide;
     slide.id = ModelID<Slide>::generate();
-    slide.content = SlideContent::text({QStringLiteral("Welcome"), QStringLiteral("Body"), QString(), std::nullopt});
+    slide.content =
+            SlideContent::text({QStringLiteral("Welcome"), QStringLiteral("Body"), QString(), std::nullopt});
     slide.layout = std::move(layout);
     slide.layers = std::move(layers);
     return slide;
@@ -89,19 +94,19 @@ struct Service
 {
     Presentation presentation;
 
-    ModelID<Slide> namedSlide;     // top level, "text.title.centered"
-    ModelID<Slide> groupedSlide;   // in the group, theme default
-    ModelID<Slide> otherSlide;     // in the group, theme default, one user layer
+    ModelID<Slide> namedSlide;   // top level, "text.title.centered"
+    ModelID<Slide> groupedSlide; // in the group, theme default
+    ModelID<Slide> otherSlide;   // in the group, theme default, one user layer
     ModelID<SlideGroup> group;
 
-    ModelID<Layer> generatedText;  // named slide, heading slot
-    ModelID<Layer> userText;       // named slide
-    ModelID<Layer> image;          // named slide
-    ModelID<Layer> video;          // named slide
-    ModelID<Layer> shape;          // named slide
-    ModelID<Layer> generatedBody;  // grouped slide, body slot
-    ModelID<Layer> groupedImage;   // grouped slide, image slot of its own
-    ModelID<Layer> otherShape;     // other slide
+    ModelID<Layer> generatedText; // named slide, heading slot
+    ModelID<Layer> userText;      // named slide
+    ModelID<Layer> image;         // named slide
+    ModelID<Layer> video;         // named slide
+    ModelID<Layer> shape;         // named slide
+    ModelID<Layer> generatedBody; // grouped slide, body slot
+    ModelID<Layer> groupedImage;  // grouped slide, image slot of its own
+    ModelID<Layer> otherShape;    // other slide
 
     Service()
     {
@@ -110,7 +115,9 @@ struct Service
         Layer picture = imageLayer();
         Layer film = videoLayer();
         Layer box = shapeLayer();
-        Slide first = textSlide(SlideLayout::named(LayoutID::titleCentered()), {heading, words, picture, film, box});
+        Slide first = textSlide(
+                SlideLayout::named(LayoutID::titleCentered()),
+                {heading, words, picture, film, box});
 
         Layer body = textLayer(QStringLiteral("Body"), ContentSlot::body());
         Layer slotPicture = imageLayer(QStringLiteral("Slot picture"), ContentSlot::media(0));
@@ -181,9 +188,10 @@ inline std::string text(const QString& value)
 }
 
 // Applies the command and expects it to succeed with the change given.
-inline void expectApplied(const PresentationCommand& command,
-                          Presentation& presentation,
-                          const PresentationChange& expected)
+inline void expectApplied(
+        const PresentationCommand& command,
+        Presentation& presentation,
+        const PresentationChange& expected)
 {
     const PresentationEditResult result = command.apply(presentation);
     ASSERT_TRUE(result.has_value()) << text(command.name());
@@ -191,9 +199,10 @@ inline void expectApplied(const PresentationCommand& command,
 }
 
 // Applies the command to a copy and expects the error, with the copy unchanged.
-inline void expectRefused(const PresentationCommand& command,
-                          const Presentation& presentation,
-                          const PresentationEditError& expected)
+inline void expectRefused(
+        const PresentationCommand& command,
+        const Presentation& presentation,
+        const PresentationEditError& expected)
 {
     Presentation edited = presentation;
     const PresentationEditResult result = command.apply(edited);

@@ -3,7 +3,6 @@
 #include "model/commands/SetSlideOverrides.h"
 #include "model/commands/SetSlideTransition.h"
 #include "model/commands/ThemeProperty.h"
-
 #include "model/layout/LayoutEngine.h"
 #include "model/styling/BuiltInThemes.h"
 #include "model/tests/commands/CommandsTestSupport.h"
@@ -31,6 +30,14 @@ ThemeOverrides someOverrides()
     overrides.textColor = RGBAColor::white();
     overrides.legibility = LegibilityTreatment::Scrim;
     return overrides;
+}
+
+Slide withoutIDs(Slide slide)
+{
+    for (Layer& layer : slide.layers) {
+        layer.id = ModelID<Layer>();
+    }
+    return slide;
 }
 
 TEST(ThemePropertyTest, RawValuesTitlesAndJson)
@@ -117,48 +124,70 @@ TEST(SlideLookCommandsTest, SingleSlideCommands)
         std::function<void(Slide&)> expectedEdit;
     } cases[] = {
             {"background",
-             [](const ModelID<Slide>& id) { return std::make_unique<SetSlideBackground>(blueBackground(), id); },
+             [](const ModelID<Slide>& id) {
+                 return std::make_unique<SetSlideBackground>(blueBackground(), id);
+             },
              u"Change Background"_s,
-             [](Slide& slide) { slide.background = blueBackground(); }},
+             [](Slide& slide) {
+                 slide.background = blueBackground();
+             }},
             {"background reset",
              [](const ModelID<Slide>& id) { return std::make_unique<SetSlideBackground>(std::nullopt, id); },
              u"Reset Background to Theme"_s,
-             [](Slide& slide) { slide.background.reset(); }},
+             [](Slide& slide) {
+                 slide.background.reset();
+             }},
             {"transition",
              [&](const ModelID<Slide>& id) { return std::make_unique<SetSlideTransition>(crossfade, id); },
              u"Change Transition"_s,
-             [&](Slide& slide) { slide.transition = crossfade; }},
+             [&](Slide& slide) {
+                 slide.transition = crossfade;
+             }},
             {"transition of zero seconds",
              [](const ModelID<Slide>& id) {
                  return std::make_unique<SetSlideTransition>(TransitionSettings::crossfade(0), id);
              },
              u"Change Transition"_s,
-             [](Slide& slide) { slide.transition = TransitionSettings::crossfade(0); }},
+             [](Slide& slide) {
+                 slide.transition = TransitionSettings::crossfade(0);
+             }},
             {"transition reset",
              [](const ModelID<Slide>& id) { return std::make_unique<SetSlideTransition>(std::nullopt, id); },
              u"Reset Transition to Theme"_s,
-             [](Slide& slide) { slide.transition.reset(); }},
+             [](Slide& slide) {
+                 slide.transition.reset();
+             }},
             {"overrides",
-             [](const ModelID<Slide>& id) { return std::make_unique<SetSlideOverrides>(someOverrides(), id); },
+             [](const ModelID<Slide>& id) {
+                 return std::make_unique<SetSlideOverrides>(someOverrides(), id);
+             },
              u"Change Slide Style"_s,
-             [](Slide& slide) { slide.overrides = someOverrides(); }},
+             [](Slide& slide) {
+                 slide.overrides = someOverrides();
+             }},
             {"overrides cleared",
-             [](const ModelID<Slide>& id) { return std::make_unique<SetSlideOverrides>(ThemeOverrides{}, id); },
+             [](const ModelID<Slide>& id) {
+                 return std::make_unique<SetSlideOverrides>(ThemeOverrides{}, id);
+             },
              u"Change Slide Style"_s,
-             [](Slide& slide) { slide.overrides = ThemeOverrides{}; }},
+             [](Slide& slide) {
+                 slide.overrides = ThemeOverrides{};
+             }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // Start from a slide with a look of its own, so that clearing shows.
-        ASSERT_TRUE(service.presentation
-                            .updateSlide(service.otherSlide,
-                                         [&](Slide& slide) -> std::expected<void, PresentationEditError> {
-                                             slide.background = Background::color(RGBAColor::white());
-                                             slide.transition = TransitionSettings::cut();
-                                             slide.overrides.bodyFont = FontChoice{u"Inter"_s, FontWeight::regular()};
-                                             return {};
-                                         })
-                            .has_value());
+        ASSERT_TRUE(
+                service.presentation
+                        .updateSlide(
+                                service.otherSlide,
+                                [&](Slide& slide) -> std::expected<void, PresentationEditError> {
+                                    slide.background = Background::color(RGBAColor::white());
+                                    slide.transition = TransitionSettings::cut();
+                                    slide.overrides.bodyFont = FontChoice{u"Inter"_s, FontWeight::regular()};
+                                    return {};
+                                })
+                        .has_value());
         Slide expected = service.slide(service.otherSlide);
         c.expectedEdit(expected);
         const Presentation before = service.presentation;
@@ -201,22 +230,31 @@ TEST(SlideLookCommandsTest, UnsavableLooksAreRefused)
     const Service service;
     Background background = blueBackground();
     background.dim->strength = kNaN;
-    expectRefused(SetSlideBackground(background, ModelID<Slide>::generate()), service.presentation,
-                  PresentationEditError::valueOutOfRange(u"background.dim.strength"_s));
+    expectRefused(
+            SetSlideBackground(background, ModelID<Slide>::generate()),
+            service.presentation,
+            PresentationEditError::valueOutOfRange(u"background.dim.strength"_s));
 
     ThemeOverrides overrides;
     overrides.accentColor = RGBAColor{0, kInfinity, 0, 1};
-    expectRefused(SetSlideOverrides(overrides, service.namedSlide), service.presentation,
-                  PresentationEditError::valueOutOfRange(u"overrides.accentColor.green"_s));
+    expectRefused(
+            SetSlideOverrides(overrides, service.namedSlide),
+            service.presentation,
+            PresentationEditError::valueOutOfRange(u"overrides.accentColor.green"_s));
 }
 
 TEST(ResetThemeOverrideTest, TitlesFollowThePropertyTitle)
 {
     const auto id = ModelID<Slide>::generate();
-    EXPECT_EQ(ResetThemeOverride(ThemeProperty::HeadingFont, QList{id}).name(), u"Reset Heading font to Theme"_s);
-    EXPECT_EQ(ResetThemeOverride(ThemeProperty::Background, QList{id}).name(), u"Reset Background to Theme"_s);
-    EXPECT_EQ(ResetThemeOverride(ThemeProperty::Background, QList{id}).name(),
-              SetSlideBackground(std::nullopt, id).name());
+    EXPECT_EQ(
+            ResetThemeOverride(ThemeProperty::HeadingFont, QList{id}).name(),
+            u"Reset Heading font to Theme"_s);
+    EXPECT_EQ(
+            ResetThemeOverride(ThemeProperty::Background, QList{id}).name(),
+            u"Reset Background to Theme"_s);
+    EXPECT_EQ(
+            ResetThemeOverride(ThemeProperty::Background, QList{id}).name(),
+            SetSlideBackground(std::nullopt, id).name());
     // Repeated identifiers collapse.
     EXPECT_EQ(ResetThemeOverride(ThemeProperty::Layout, QList{id, id}).slideIDs, QSet{id});
 }
@@ -225,19 +263,22 @@ TEST(ResetThemeOverrideTest, ResetsOnlySlidesWithTheirOwnValue)
 {
     Service service;
     ASSERT_TRUE(service.presentation
-                        .updateSlide(service.groupedSlide,
-                                     [](Slide& slide) -> std::expected<void, PresentationEditError> {
-                                         slide.overrides.textColor = RGBAColor::white();
-                                         slide.overrides.bodyFont = FontChoice{u"Inter"_s, FontWeight::regular()};
-                                         slide.background = blueBackground();
-                                         return {};
-                                     })
+                        .updateSlide(
+                                service.groupedSlide,
+                                [](Slide& slide) -> std::expected<void, PresentationEditError> {
+                                    slide.overrides.textColor = RGBAColor::white();
+                                    slide.overrides.bodyFont = FontChoice{u"Inter"_s, FontWeight::regular()};
+                                    slide.background = blueBackground();
+                                    return {};
+                                })
                         .has_value());
     Slide expected = service.slide(service.groupedSlide);
     expected.overrides.textColor.reset();
     const Slide untouched = service.slide(service.namedSlide);
 
-    const ResetThemeOverride command(ThemeProperty::TextColor, QList{service.namedSlide, service.groupedSlide});
+    const ResetThemeOverride command(
+            ThemeProperty::TextColor,
+            QList{service.namedSlide, service.groupedSlide});
     expectApplied(command, service.presentation, changeOf(service.groupedSlide));
     EXPECT_EQ(service.slide(service.groupedSlide), expected);
     EXPECT_EQ(service.slide(service.namedSlide), untouched);
@@ -246,8 +287,10 @@ TEST(ResetThemeOverrideTest, ResetsOnlySlidesWithTheirOwnValue)
     expectApplied(command, service.presentation, PresentationChange::none());
 
     expected.background.reset();
-    expectApplied(ResetThemeOverride(ThemeProperty::Background, QList{service.groupedSlide}), service.presentation,
-                  changeOf(service.groupedSlide));
+    expectApplied(
+            ResetThemeOverride(ThemeProperty::Background, QList{service.groupedSlide}),
+            service.presentation,
+            changeOf(service.groupedSlide));
     EXPECT_EQ(service.slide(service.groupedSlide), expected);
 }
 
@@ -264,11 +307,12 @@ TEST(ResetThemeOverrideTest, LayoutResetRebuildsTheLayersUnderTheThemeInEffect)
     service.presentation.themeID = presentationTheme.id;
     std::get<SlideGroup>(service.presentation.nodes[1].value).themeID = groupTheme.id;
     ASSERT_TRUE(service.presentation
-                        .updateSlide(service.groupedSlide,
-                                     [](Slide& slide) -> std::expected<void, PresentationEditError> {
-                                         slide.layout = SlideLayout::custom(LayoutID::bodyCentered());
-                                         return {};
-                                     })
+                        .updateSlide(
+                                service.groupedSlide,
+                                [](Slide& slide) -> std::expected<void, PresentationEditError> {
+                                    slide.layout = SlideLayout::custom(LayoutID::bodyCentered());
+                                    return {};
+                                })
                         .has_value());
 
     Slide top = service.slide(service.namedSlide);
@@ -280,13 +324,16 @@ TEST(ResetThemeOverrideTest, LayoutResetRebuildsTheLayersUnderTheThemeInEffect)
     const Slide followsAlready = service.slide(service.otherSlide);
     ASSERT_NE(top.layers, service.slide(service.namedSlide).layers);
 
-    const ResetThemeOverride command(ThemeProperty::Layout,
-                                     QList{service.namedSlide, service.groupedSlide, service.otherSlide});
+    const ResetThemeOverride command(
+            ThemeProperty::Layout,
+            QList{service.namedSlide, service.groupedSlide, service.otherSlide});
     PresentationChange change;
     change.slideIDs = {service.namedSlide, service.groupedSlide};
     expectApplied(command, service.presentation, change);
-    EXPECT_EQ(service.slide(service.namedSlide), top);
-    EXPECT_EQ(service.slide(service.groupedSlide), grouped);
+    // New generated layers get fresh identifiers; a slot that stays keeps its layer's.
+    EXPECT_EQ(withoutIDs(service.slide(service.namedSlide)), withoutIDs(top));
+    EXPECT_EQ(service.slide(service.namedSlide).layers.at(0).id, service.generatedText);
+    EXPECT_EQ(withoutIDs(service.slide(service.groupedSlide)), withoutIDs(grouped));
     EXPECT_EQ(service.slide(service.otherSlide), followsAlready);
 }
 
@@ -294,18 +341,23 @@ TEST(ResetThemeOverrideTest, Errors)
 {
     Service service;
     ASSERT_TRUE(service.presentation
-                        .updateSlide(service.otherSlide,
-                                     [](Slide& slide) -> std::expected<void, PresentationEditError> {
-                                         slide.transition = TransitionSettings::cut();
-                                         return {};
-                                     })
+                        .updateSlide(
+                                service.otherSlide,
+                                [](Slide& slide) -> std::expected<void, PresentationEditError> {
+                                    slide.transition = TransitionSettings::cut();
+                                    return {};
+                                })
                         .has_value());
     const auto missing = ModelID<Slide>::generate();
-    expectRefused(ResetThemeOverride(ThemeProperty::Transition, QList<ModelID<Slide>>{}), service.presentation,
-                  PresentationEditError::nothingToChange());
+    expectRefused(
+            ResetThemeOverride(ThemeProperty::Transition, QList<ModelID<Slide>>{}),
+            service.presentation,
+            PresentationEditError::nothingToChange());
     // However the set is ordered, the slide that has its own transition is not reset.
-    expectRefused(ResetThemeOverride(ThemeProperty::Transition, QList{service.otherSlide, missing}),
-                  service.presentation, PresentationEditError::slideNotFound(missing));
+    expectRefused(
+            ResetThemeOverride(ThemeProperty::Transition, QList{service.otherSlide, missing}),
+            service.presentation,
+            PresentationEditError::slideNotFound(missing));
 }
 
 } // namespace

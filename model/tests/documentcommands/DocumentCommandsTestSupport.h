@@ -27,7 +27,9 @@
 
 namespace qm::doctest {
 
-inline Slide textSlide(const QString& heading, SlideLayout layout = SlideLayout::named(LayoutID::titleCentered()))
+inline Slide textSlide(
+        const QString& heading,
+        SlideLayout layout = SlideLayout::named(LayoutID::titleCentered()))
 {
     Slide slide;
     slide.id = ModelID<Slide>::generate();
@@ -89,8 +91,8 @@ inline Layer userLayer(Layer::Kind kind, const QString& name = QStringLiteral("L
 
 inline Layer imageLayer(const MediaRef& media)
 {
-    return userLayer(Layer::Kind::image(ImageLayer{ImageFill{media, MediaFit::Contain}, true, false, 12,
-                                                   LayerBlendMode::Multiply}));
+    return userLayer(Layer::Kind::image(
+            ImageLayer{ImageFill{media, MediaFit::Contain}, true, false, 12, LayerBlendMode::Multiply}));
 }
 
 inline Layer videoLayer(const MediaRef& media)
@@ -191,7 +193,10 @@ inline const SlideGroup& topLevelGroup(const Presentation& presentation, qsizety
     return std::get<SlideGroup>(presentation.nodes.at(index).value);
 }
 
-inline PresentationChange change(QSet<ModelID<Slide>> slides, bool structure = false, bool presentationFields = false)
+inline PresentationChange change(
+        QSet<ModelID<Slide>> slides,
+        bool structure = false,
+        bool presentationFields = false)
 {
     PresentationChange result;
     result.slideIDs = std::move(slides);

@@ -91,24 +91,74 @@ TEST(LiveState, EqualityAndHashCoverEveryField)
         const char* name;
         std::function<void(LiveState&)> change;
     } cases[] = {
-            {"presentation name", [](LiveState& s) { s.presentation.name = u"Evening"_s; }},
+            {"presentation name",
+             [](LiveState& s) {
+                 s.presentation.name = u"Evening"_s;
+             }},
             {"presentation slide",
-             [](LiveState& s) { std::get<Slide>(s.presentation.nodes[0].value).notes = u"Breathe"_s; }},
-            {"phase", [](LiveState& s) { s.phase = LivePhase::live(at(0)); }},
-            {"operator position", [&](LiveState& s) { s.operatorPosition = welcome.id; }},
-            {"hold", [](LiveState& s) { s.hold = LiveHold::clearText(); }},
-            {"leaving a freeze", [](LiveState& s) { s.isLeavingFreeze = true; }},
-            {"message visibility", [](LiveState& s) { s.message.isVisible = true; }},
-            {"message auto-hide", [](LiveState& s) { s.message.autoHideAt = at(5); }},
-            {"draft", [](LiveState& s) { s.messageDraft.text = u"Hello"_s; }},
-            {"run overlay", [&](LiveState& s) { s.runOverlay.unskippedSlideIDs.insert(other); }},
-            {"cue", [](LiveState& s) { s.cue = StageCue{u"Go"_s, at(0), std::nullopt}; }},
-            {"speaker timer preset name", [](LiveState& s) { s.speakerTimer.presetName = u"Sermon"_s; }},
-            {"copyright", [](LiveState& s) { s.copyright.policy.ccliLicenseNumber = u"123"_s; }},
-            {"live additions", [&](LiveState& s) { s.liveAdds.addedSlideIDs.insert(other); }},
-            {"live addition returns", [&](LiveState& s) { s.liveAdds.returns.insert(other, welcome.id); }},
-            {"anchor return point", [&](LiveState& s) { s.anchor.returnPointID = other; }},
-            {"supporting slides", [&](LiveState& s) { s.anchor.supportingSlideIDs.insert(other); }},
+             [](LiveState& s) {
+                 std::get<Slide>(s.presentation.nodes[0].value).notes = u"Breathe"_s;
+             }},
+            {"phase",
+             [](LiveState& s) {
+                 s.phase = LivePhase::live(at(0));
+             }},
+            {"operator position",
+             [&](LiveState& s) {
+                 s.operatorPosition = welcome.id;
+             }},
+            {"hold",
+             [](LiveState& s) {
+                 s.hold = LiveHold::clearText();
+             }},
+            {"leaving a freeze",
+             [](LiveState& s) {
+                 s.isLeavingFreeze = true;
+             }},
+            {"message visibility",
+             [](LiveState& s) {
+                 s.message.isVisible = true;
+             }},
+            {"message auto-hide",
+             [](LiveState& s) {
+                 s.message.autoHideAt = at(5);
+             }},
+            {"draft",
+             [](LiveState& s) {
+                 s.messageDraft.text = u"Hello"_s;
+             }},
+            {"run overlay",
+             [&](LiveState& s) {
+                 s.runOverlay.unskippedSlideIDs.insert(other);
+             }},
+            {"cue",
+             [](LiveState& s) {
+                 s.cue = StageCue{u"Go"_s, at(0), std::nullopt};
+             }},
+            {"speaker timer preset name",
+             [](LiveState& s) {
+                 s.speakerTimer.presetName = u"Sermon"_s;
+             }},
+            {"copyright",
+             [](LiveState& s) {
+                 s.copyright.policy.ccliLicenseNumber = u"123"_s;
+             }},
+            {"live additions",
+             [&](LiveState& s) {
+                 s.liveAdds.addedSlideIDs.insert(other);
+             }},
+            {"live addition returns",
+             [&](LiveState& s) {
+                 s.liveAdds.returns.insert(other, welcome.id);
+             }},
+            {"anchor return point",
+             [&](LiveState& s) {
+                 s.anchor.returnPointID = other;
+             }},
+            {"supporting slides",
+             [&](LiveState& s) {
+                 s.anchor.supportingSlideIDs.insert(other);
+             }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +181,9 @@ TEST(LiveState, PartsCompareByCaseThenPayload)
     EXPECT_NE(LivePhase::live(at(0)), LivePhase::live(at(1)));
     const CountdownState counting = countdown(0, 60, CountdownState::AtZero::GoLive);
     EXPECT_EQ(LivePhase::countdown(counting), LivePhase::countdown(counting));
-    EXPECT_NE(LivePhase::countdown(counting), LivePhase::countdown(countdown(0, 61, CountdownState::AtZero::GoLive)));
+    EXPECT_NE(
+            LivePhase::countdown(counting),
+            LivePhase::countdown(countdown(0, 61, CountdownState::AtZero::GoLive)));
     EXPECT_EQ(qHash(LivePhase::countdown(counting)), qHash(LivePhase::countdown(counting)));
 
     // An absent auto-hide moment never equals a present one.
@@ -159,7 +211,10 @@ TEST(LiveState, HoldKindsAndWhatEachHoldHides)
             {"none", LiveHold::none(), std::nullopt, false},
             {"blank", LiveHold::blank(), HoldKind::Blank, true},
             {"logo", LiveHold::logo(), HoldKind::Logo, true},
-            {"freeze", LiveHold::freeze(FrozenFrame{AudienceContent::black(), at(0)}), HoldKind::Freeze, false},
+            {"freeze",
+             LiveHold::freeze(FrozenFrame{AudienceContent::black(), at(0)}),
+             HoldKind::Freeze,
+             false},
             {"clear text", LiveHold::clearText(), HoldKind::ClearText, false},
     };
     for (const auto& c : cases) {
@@ -171,10 +226,15 @@ TEST(LiveState, HoldKindsAndWhatEachHoldHides)
 
 TEST(LiveState, RawTextsOfHoldKindsAndMessageStyles)
 {
-    EXPECT_EQ(allHoldKinds(),
-              (std::array{HoldKind::Blank, HoldKind::Logo, HoldKind::Freeze, HoldKind::ClearText}));
-    EXPECT_EQ(LiveMessage::allStyles(),
-              (std::array{LiveMessage::Style::Banner, LiveMessage::Style::Bar, LiveMessage::Style::CornerBadge}));
+    EXPECT_EQ(
+            allHoldKinds(),
+            (std::array{HoldKind::Blank, HoldKind::Logo, HoldKind::Freeze, HoldKind::ClearText}));
+    EXPECT_EQ(
+            LiveMessage::allStyles(),
+            (std::array{
+                    LiveMessage::Style::Banner,
+                    LiveMessage::Style::Bar,
+                    LiveMessage::Style::CornerBadge}));
 
     const struct
     {

@@ -51,7 +51,10 @@ inline Slide skippedInPresent(Slide slide)
     return slide;
 }
 
-inline Slide songSlide(const ModelID<Song>& songID, const ModelID<SongSection>& sectionID, const QString& line)
+inline Slide songSlide(
+        const ModelID<Song>& songID,
+        const ModelID<SongSection>& sectionID,
+        const QString& line)
 {
     Slide slide;
     slide.id = ModelID<Slide>::generate();

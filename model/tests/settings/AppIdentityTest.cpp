@@ -1,6 +1,7 @@
 #include "model/settings/AppIdentity.h"
 
-#include "model/settings/ModelResources.h"
+#include "model/layout/LayoutBundle.h"
+#include "model/styling/ThemeBundle.h"
 
 #include <QTemporaryDir>
 
@@ -54,25 +55,11 @@ TEST(AppIdentity, AddressesParseOrAreNone)
     EXPECT_EQ(AppIdentity::supportAddress(QString()), QString());
 }
 
-TEST(ModelResources, FirstExistingFolderIsTheAnswer)
+TEST(ModelResources, BuiltInFoldersAreCompiledIn)
 {
-    QTemporaryDir first;
-    QTemporaryDir second;
-    ASSERT_TRUE(first.isValid() && second.isValid());
-    const QString missing = first.filePath(u"missing"_s);
-    EXPECT_EQ(ModelResources::firstExistingFolder({missing, second.path(), first.path()}), second.path());
-    EXPECT_EQ(ModelResources::firstExistingFolder({missing, u":/no-such-resource"_s}), std::nullopt);
-    EXPECT_EQ(ModelResources::firstExistingFolder({}), std::nullopt);
-    EXPECT_EQ(ModelResources::requireFolder({missing, first.path()}), first.path());
-    EXPECT_EQ(ModelResources::candidates(), QStringList{u":/model"_s});
-    EXPECT_EQ(ModelResources::bundleName(), u"QuillmereKit_QuillmereModel");
-}
-
-TEST(ModelResourcesDeathTest, MissingResourcesStopTheProcess)
-{
-    EXPECT_DEATH(
-            (void)ModelResources::requireFolder({u":/no-such-resource"_s}),
-            "unable to find bundle named QuillmereKit_QuillmereModel");
+    // A missing folder is a load error of its own loader, never a stop of the process.
+    ASSERT_TRUE(LayoutBundle::model().entries().has_value());
+    ASSERT_TRUE(ThemeBundle::model().entries().has_value());
 }
 
 } // namespace
