@@ -89,24 +89,16 @@ Presentation generated(int slideCount)
     return presentation;
 }
 
-// The last slide in document order: the farthest a lookup has to go.
-const Slide& lastSlide(const Presentation& presentation)
-{
-    const SlideNode& node = presentation.nodes.last();
-    if (const auto* group = std::get_if<SlideGroup>(&node.value)) {
-        return group->slides.last();
-    }
-    return std::get<Slide>(node.value);
-}
-
-// One layer property changed on one slide; each run changes the value, so the layer is
-// really rewritten every time.
+// One layer property changed on one slide, either the slide halfway through the
+// document or the last one, the farthest the lookup has to walk. Each run changes the
+// value, so the layer is really rewritten every time.
 void BM_SetImageLayerCornerRadius(benchmark::State& state)
 {
-    Presentation presentation = generated(int(state.range(0)));
-    const ModelID<Slide> slideID = lastSlide(presentation).id;
-    const ModelID<Layer> layerID = lastSlide(presentation).layers.last().id;
-    SetImageLayerCornerRadius command(0, layerID, slideID);
+    const int slideCount = int(state.range(0));
+    Presentation presentation = generated(slideCount);
+    const QList<Slide> slides = presentation.slides();
+    const Slide& target = state.range(1) == 1 ? slides.last() : slides.at(slideCount / 2);
+    SetImageLayerCornerRadius command(0, target.layers.last().id, target.id);
     double radius = 0;
     for (auto _ : state) {
         radius = radius == 8 ? 16 : 8;
@@ -114,10 +106,9 @@ void BM_SetImageLayerCornerRadius(benchmark::State& state)
         auto result = command.apply(presentation);
         benchmark::DoNotOptimize(result);
     }
-    state.counters["slides"] = double(state.range(0));
 }
 
-BENCHMARK(BM_SetImageLayerCornerRadius)->Arg(10)->Arg(1000);
+BENCHMARK(BM_SetImageLayerCornerRadius)->ArgNames({"slides", "last"})->ArgsProduct({{10, 1000}, {0, 1}});
 
 } // namespace
 } // namespace qm

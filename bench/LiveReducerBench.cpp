@@ -10,6 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
 using namespace Qt::StringLiterals;
 
 namespace qm {
@@ -103,29 +107,48 @@ const LiveState& show()
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-// Shown beside the time of one reduction: how much of a 60 Hz frame it takes.
-void reportAgainstFrame(benchmark::State& state)
+// Times the loop by the wall clock, as the benchmark does, and shows its mean beside a
+// 60 Hz frame in the same run.
+class FrameShare
 {
-    state.counters["frame_ms"] = kFrameSeconds * 1000;
-    // Seconds per iteration over the frame, in per cent.
-    state.counters["pct_of_frame"] = benchmark::Counter(
-            kFrameSeconds / 100,
-            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+public:
+    explicit FrameShare(benchmark::State& state)
+        : m_state(state)
+        , m_start(std::chrono::steady_clock::now())
+    {}
+    ~FrameShare()
+    {
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - m_start;
+        const double perIteration =
+                elapsed.count() / double(std::max<benchmark::IterationCount>(1, m_state.iterations()));
+        char label[96];
+        std::snprintf(
+                label,
+                sizeof label,
+                "%.4f%% of a 60 Hz frame (%.2f ms)",
+                100 * perIteration / kFrameSeconds,
+                kFrameSeconds * 1000);
+        m_state.SetLabel(label);
+    }
+
+private:
+    benchmark::State& m_state;
+    std::chrono::steady_clock::time_point m_start;
+};
 
 // The goal: at most 1% of a frame.
 void BM_LiveReducerNextSlide(benchmark::State& state)
 {
     const LiveState& before = show();
     const LiveAction next = LiveAction::next();
+    if (LiveReducer::reduce(before, next).operatorPosition == before.operatorPosition) {
+        state.SkipWithError("next did not move");
+    }
+    const FrameShare share(state);
     for (auto _ : state) {
         LiveState after = LiveReducer::reduce(before, next);
         benchmark::DoNotOptimize(after);
     }
-    if (LiveReducer::reduce(before, next).operatorPosition == before.operatorPosition) {
-        state.SkipWithError("next did not move");
-    }
-    reportAgainstFrame(state);
 }
 BENCHMARK(BM_LiveReducerNextSlide)->Unit(benchmark::kMicrosecond);
 
@@ -134,11 +157,11 @@ void BM_LiveReducerNextSlideAndCompare(benchmark::State& state)
 {
     const LiveState& before = show();
     const LiveAction next = LiveAction::next();
+    const FrameShare share(state);
     for (auto _ : state) {
         LiveState after = LiveReducer::reduce(before, next);
         benchmark::DoNotOptimize(after == before);
     }
-    reportAgainstFrame(state);
 }
 BENCHMARK(BM_LiveReducerNextSlideAndCompare)->Unit(benchmark::kMicrosecond);
 
@@ -147,14 +170,14 @@ void BM_LiveReducerIdleTick(benchmark::State& state)
 {
     const LiveState& before = show();
     const LiveAction tick = LiveAction::tick(moment(30));
+    if (!(LiveReducer::reduce(before, tick) == before)) {
+        state.SkipWithError("the tick changed the state");
+    }
+    const FrameShare share(state);
     for (auto _ : state) {
         LiveState after = LiveReducer::reduce(before, tick);
         benchmark::DoNotOptimize(after);
     }
-    if (!(LiveReducer::reduce(before, tick) == before)) {
-        state.SkipWithError("the tick changed the state");
-    }
-    reportAgainstFrame(state);
 }
 BENCHMARK(BM_LiveReducerIdleTick)->Unit(benchmark::kMicrosecond);
 
@@ -162,13 +185,24 @@ void BM_LiveReducerIdleTickAndCompare(benchmark::State& state)
 {
     const LiveState& before = show();
     const LiveAction tick = LiveAction::tick(moment(30));
+    const FrameShare share(state);
     for (auto _ : state) {
         LiveState after = LiveReducer::reduce(before, tick);
         benchmark::DoNotOptimize(after == before);
     }
-    reportAgainstFrame(state);
 }
 BENCHMARK(BM_LiveReducerIdleTickAndCompare)->Unit(benchmark::kMicrosecond);
+
+// What the session owner reads after every published change.
+void BM_LiveStateAudienceFrame(benchmark::State& state)
+{
+    const LiveState& shown = show();
+    const FrameShare share(state);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(shown.audienceFrame());
+    }
+}
+BENCHMARK(BM_LiveStateAudienceFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace qm
