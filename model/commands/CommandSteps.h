@@ -254,6 +254,32 @@ template<class Case, class Change>
     });
 }
 
+// Sets one flag of several layers of a slide (hidden, locked): none given is
+// `nothingToChange`, then the slide, then every layer must exist. Flags are no layout
+// matter, so generated layers stay generated.
+[[nodiscard]] inline PresentationEditResult setLayersFlag(
+        Presentation& presentation,
+        const ModelID<Slide>& slideID,
+        const QSet<ModelID<Layer>>& layerIDs,
+        bool Layer::*flag,
+        bool value)
+{
+    if (layerIDs.isEmpty()) {
+        return std::unexpected(PresentationEditError::nothingToChange());
+    }
+    return changeSlide(presentation, slideID, [&](Slide& slide) -> Checked {
+        if (auto exist = checkLayersExist(layerIDs, slide); !exist) {
+            return exist;
+        }
+        for (Layer& layer : slide.layers) {
+            if (layerIDs.contains(layer.id)) {
+                layer.*flag = value;
+            }
+        }
+        return {};
+    });
+}
+
 } // namespace CommandSteps
 
 } // namespace qm

@@ -12,21 +12,7 @@ QString SetLayersLocked::name() const
 
 PresentationEditResult SetLayersLocked::apply(Presentation& presentation) const
 {
-    using CommandSteps::Checked;
-    if (layerIDs.isEmpty()) {
-        return std::unexpected(PresentationEditError::nothingToChange());
-    }
-    return CommandSteps::changeSlide(presentation, slideID, [this](Slide& slide) -> Checked {
-        if (auto exist = CommandSteps::checkLayersExist(layerIDs, slide); !exist) {
-            return exist;
-        }
-        for (Layer& layer : slide.layers) {
-            if (layerIDs.contains(layer.id)) {
-                layer.isLocked = isLocked;
-            }
-        }
-        return {};
-    });
+    return CommandSteps::setLayersFlag(presentation, slideID, layerIDs, &Layer::isLocked, isLocked);
 }
 
 } // namespace qm
