@@ -1,5 +1,6 @@
 #include "model/livestate/LiveReducer.h"
 
+#include "model/livestate/LiveChangeSteps.h"
 #include "model/livestate/RunSteps.h"
 #include "model/presentation/SlideGroup.h"
 #include "model/timers/SpeakerTimerReducer.h"
@@ -279,11 +280,25 @@ void apply(LiveState& state, const A::SpeakerTimerChange& action)
     SpeakerTimerReducer::reduce(state.speakerTimer, action.action);
 }
 
+// Changes reaching the show from outside.
+void apply(LiveState& state, const A::SetCopyright& action)
+{
+    LiveChangeSteps::apply(state, action);
+}
+void apply(LiveState& state, const A::PresentationChanged& action)
+{
+    LiveChangeSteps::apply(state, action);
+}
+void apply(LiveState& state, const A::SetRunOverlay& action)
+{
+    LiveChangeSteps::apply(state, action);
+}
+void apply(LiveState& state, const A::Added& action)
+{
+    LiveChangeSteps::apply(state, action);
+}
+
 // Not handled yet; until they are, these leave the state as it was.
-void apply(LiveState&, const A::SetCopyright&) {}
-void apply(LiveState&, const A::PresentationChanged&) {}
-void apply(LiveState&, const A::SetRunOverlay&) {}
-void apply(LiveState&, const A::Added&) {}
 void apply(LiveState&, const A::ReturnToAnchor&) {}
 void apply(LiveState&, const A::MarkSupporting&) {}
 

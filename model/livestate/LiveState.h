@@ -124,6 +124,12 @@ struct LiveState
     // The audience outputs stay up while this holds.
     [[nodiscard]] bool isOnScreen() const;
 
+    // -- Anchor passages, navigation and hold availability --
+
+    // -- Run labels --
+
+    // -- Song map --
+
     friend bool operator==(const LiveState&, const LiveState&) = default;
 };
 
