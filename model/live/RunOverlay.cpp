@@ -202,6 +202,87 @@ void RunOverlay::removeRepeat(const ModelID<SectionRepeat>& id)
     }
 }
 
+std::optional<RepeatKeeping> RunOverlay::keeping(
+        const ModelID<SectionRepeat>& id,
+        const Presentation& presentation) const
+{
+    const auto firstWithID = [this](const ModelID<SectionRepeat>& wanted) -> std::optional<qsizetype> {
+        for (qsizetype i = 0; i < repeats.size(); ++i) {
+            if (repeats.at(i).id == wanted) {
+                return i;
+            }
+        }
+        return std::nullopt;
+    };
+    const std::optional<qsizetype> kept = firstWithID(id);
+    if (!kept) {
+        return std::nullopt;
+    }
+    const SectionRepeat& repeat = repeats.at(*kept);
+
+    // The copies go after the run at the root of the repeat's placement chain. A chain
+    // longer than the list has a cycle.
+    RepeatPlacement link = repeat.after;
+    qsizetype linksFollowed = 0;
+    while (const auto* parentLink = std::get_if<RepeatPlacement::Repeat>(&link.value)) {
+        const std::optional<qsizetype> parent = firstWithID(parentLink->repeatID);
+        if (!parent || linksFollowed == repeats.size()) {
+            return std::nullopt;
+        }
+        ++linksFollowed;
+        link = repeats.at(*parent).after;
+    }
+    const ModelID<Slide> anchorSlide = std::get<RepeatPlacement::Section>(link.value).slideID;
+
+    const SectionRunIndex runIndex = sectionRunsBySlideID(presentation);
+    const std::optional<QList<Slide>> source = sectionRunSlides(repeat.sectionSlideID, runIndex);
+    if (!source || source->isEmpty()) {
+        return std::nullopt;
+    }
+    const ModelID<Slide> firstCopyID = repeatSlideID(source->first().id, repeat.id);
+    const std::optional<QList<Slide>> anchorRun = sectionRunSlides(anchorSlide, runIndex);
+    if (!anchorRun) {
+        return std::nullopt;
+    }
+    QSet<ModelID<Slide>> anchorRunIDs;
+    for (const Slide& slide : *anchorRun) {
+        anchorRunIDs.insert(slide.id);
+    }
+
+    // Where each repeat first played in the run order as it stands, the kept one
+    // included; a repeat that played nothing has no place.
+    const QList<RunEntry> entries = apply(presentation);
+    QHash<ModelID<SectionRepeat>, qsizetype> firstPlayed;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const std::optional<RunEntry::RepeatSource>& from = entries.at(i).repeatSource;
+        if (from && !firstPlayed.contains(from->repeatID)) {
+            firstPlayed.insert(from->repeatID, i);
+        }
+    }
+    const qsizetype keptPlayedAt = firstPlayed.value(repeat.id, entries.size());
+
+    // Whatever played after the kept copies now follows the new run they make.
+    RunOverlay overlay;
+    overlay.skippedSlideIDs = skippedSlideIDs;
+    overlay.unskippedSlideIDs = unskippedSlideIDs;
+    overlay.repeats = repeats;
+    overlay.repeats.removeAt(*kept);
+    const RepeatPlacement afterKept = RepeatPlacement::repeat(repeat.id);
+    for (SectionRepeat& other : overlay.repeats) {
+        if (other.after == afterKept) {
+            other.after = RepeatPlacement::section(firstCopyID);
+            continue;
+        }
+        const auto* section = std::get_if<RepeatPlacement::Section>(&other.after.value);
+        const auto played = firstPlayed.constFind(other.id);
+        if (section && anchorRunIDs.contains(section->slideID) && played != firstPlayed.constEnd()
+            && *played > keptPlayedAt) {
+            other.after = RepeatPlacement::section(firstCopyID);
+        }
+    }
+    return RepeatKeeping{KeepSectionRepeat(repeat, anchorSlide), std::move(overlay)};
+}
+
 bool RunOverlay::isSkipped(const QList<ModelID<Slide>>& slideIDs, const Presentation& presentation) const
 {
     if (slideIDs.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/core/ModelID.h"
+#include "model/live/KeepSectionRepeat.h"
 #include "model/live/RepeatPlacement.h"
 #include "model/live/RunEntry.h"
 #include "model/live/SectionRepeat.h"
@@ -12,7 +13,11 @@
 #include <QSet>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace qm {
+
+struct RepeatKeeping;
 
 // This service's changes to the running order, made while live and never saved:
 // skips, unskips and section repeats. `apply` turns it and a presentation into the run
@@ -41,6 +46,14 @@ struct RunOverlay
             const ModelID<Slide>& sectionSlideID,
             const RepeatPlacement& after,
             const ModelID<SectionRepeat>& id);
+    // The command that keeps the first repeat with that identifier in the presentation,
+    // after the run its placement chain starts from, and the overlay that applies once
+    // the command is done: without that repeat, and with the repeats that played after
+    // its copies placed after the kept copies. Nothing when the repeat, a link of its
+    // chain or either run is missing. This overlay stays as it is.
+    [[nodiscard]] std::optional<RepeatKeeping> keeping(
+            const ModelID<SectionRepeat>& id,
+            const Presentation& presentation) const;
     // Removes every repeat with that identifier; the repeats placed after it take its
     // placement.
     void removeRepeat(const ModelID<SectionRepeat>& id);
@@ -66,5 +79,13 @@ struct RunOverlay
 };
 
 [[nodiscard]] size_t qHash(const RunOverlay& overlay, size_t seed = 0);
+
+// What keeping a repeat gives: the edit for the presentation editor, and the overlay to
+// hand to the live show afterwards.
+struct RepeatKeeping
+{
+    KeepSectionRepeat command;
+    RunOverlay overlay;
+};
 
 } // namespace qm

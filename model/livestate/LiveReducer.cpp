@@ -1,6 +1,7 @@
 #include "model/livestate/LiveReducer.h"
 
 #include "model/livestate/LiveChangeSteps.h"
+#include "model/livestate/RunNavigation.h"
 #include "model/livestate/RunSteps.h"
 #include "model/presentation/SlideGroup.h"
 #include "model/timers/SpeakerTimerReducer.h"
@@ -15,17 +16,6 @@ namespace qm::LiveReducer {
 namespace {
 
 using A = LiveAction;
-
-const SlideGroup* anchorGroup(const Presentation& presentation)
-{
-    for (const SlideNode& node : presentation.nodes) {
-        const auto* group = std::get_if<SlideGroup>(&node.value);
-        if (group && group->isAnchor) {
-            return group;
-        }
-    }
-    return nullptr;
-}
 
 // Takes the message off screen; its text and style stay readable.
 void hide(LiveMessage& message)
@@ -126,11 +116,8 @@ void apply(LiveState& state, const A::CountdownChecked& action)
     }
 }
 
-// Navigation. Moving never changes the phase or the hold: under a freeze the operator
-// moves privately.
-//
-// Stepping out of a supporting passage back to the anchor is not made yet: `next` and
-// `previous` step to the neighbouring playable entries.
+// Navigation works in every phase and never changes the phase or the hold: under a
+// freeze the operator moves privately. It runs on the run's steps, copying no slide.
 
 void moveTo(LiveState& state, const std::optional<ModelID<Slide>>& target)
 {
@@ -139,26 +126,40 @@ void moveTo(LiveState& state, const std::optional<ModelID<Slide>>& target)
     }
 }
 
-// The operator's slide, else the first playable one.
+// The operator's slide, in the run or not, else the first playable one.
 std::optional<ModelID<Slide>> startSlide(const LiveState& state, const RunSteps::Run& run)
 {
     return state.operatorPosition ? state.operatorPosition : run.firstPlayable();
 }
 
-void apply(LiveState& state, const A::Next&)
+enum class Direction {
+    Forward,
+    Backward
+};
+
+void step(LiveState& state, Direction direction)
 {
     const RunSteps::Run run = RunSteps::of(state);
-    if (const std::optional<ModelID<Slide>> start = startSlide(state, run)) {
-        moveTo(state, run.playableAfter(*start));
+    const std::optional<ModelID<Slide>> start = startSlide(state, run);
+    if (!start) {
+        return;
     }
+    const std::optional<qsizetype> target = direction == Direction::Forward
+                                                    ? RunNavigation::nextFrom(state, run.steps, *start)
+                                                    : RunNavigation::previousFrom(state, run.steps, *start);
+    if (target) {
+        state.operatorPosition = run.steps.at(*target).slideID;
+    }
+}
+
+void apply(LiveState& state, const A::Next&)
+{
+    step(state, Direction::Forward);
 }
 
 void apply(LiveState& state, const A::Previous&)
 {
-    const RunSteps::Run run = RunSteps::of(state);
-    if (const std::optional<ModelID<Slide>> start = startSlide(state, run)) {
-        moveTo(state, run.playableBefore(*start));
-    }
+    step(state, Direction::Backward);
 }
 
 void apply(LiveState& state, const A::First&)
@@ -176,6 +177,21 @@ void apply(LiveState& state, const A::GoTo& action)
     // A skipped entry can be gone to; a slide the run does not hold cannot.
     if (RunSteps::of(state).indexOf(action.slideID)) {
         state.operatorPosition = action.slideID;
+    }
+}
+
+// The anchor.
+
+void apply(LiveState& state, const A::ReturnToAnchor&)
+{
+    moveTo(state, state.anchorReturnID());
+}
+
+void apply(LiveState& state, const A::MarkSupporting& action)
+{
+    // Identifiers are taken as given; nothing removes one until the show ends.
+    for (const ModelID<Slide>& slideID : action.slideIDs) {
+        state.anchor.supportingSlideIDs.insert(slideID);
     }
 }
 
@@ -298,10 +314,6 @@ void apply(LiveState& state, const A::Added& action)
     LiveChangeSteps::apply(state, action);
 }
 
-// Not handled yet; until they are, these leave the state as it was.
-void apply(LiveState&, const A::ReturnToAnchor&) {}
-void apply(LiveState&, const A::MarkSupporting&) {}
-
 } // namespace
 
 LiveState reduce(const LiveState& state, const LiveAction& action)
@@ -341,7 +353,7 @@ void rememberAnchorReturnPoint(LiveState& state)
     if (!state.operatorPosition) {
         return;
     }
-    const SlideGroup* anchor = anchorGroup(state.presentation);
+    const SlideGroup* anchor = RunNavigation::anchorGroup(state);
     if (!anchor) {
         return;
     }

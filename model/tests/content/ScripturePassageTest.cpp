@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace qm {
@@ -133,6 +135,116 @@ TEST(ScripturePassage, ReferencesOrderByCanonThenChapterThenVerse)
     EXPECT_FALSE(ref(u"ZZZ", 1, 1) < ref(u"AAA", 1, 1));
     EXPECT_NE(ref(u"AAA", 1, 1), ref(u"ZZZ", 1, 1));
     EXPECT_TRUE(ref(u"JHN", 3, 16) <= ref(u"JHN", 3, 16));
+}
+
+TEST(ScripturePassage, CaptionsNameBookAndVerses)
+{
+    const BibleBook john(u"JHN");
+    const BibleBook psalms(u"PSA");
+    const struct
+    {
+        const char* name;
+        QList<VerseSpan> spans;
+        QString bookName;
+        std::optional<QString> listReference;
+        QString displayReference;
+        QString chapterName;
+    } cases[] = {
+            {"no spans", {}, u""_s, std::nullopt, u""_s, u""_s},
+            {"one verse",
+             {VerseSpan::inChapter(john, 3, 16, 16)},
+             u"John"_s,
+             u"3:16"_s,
+             u"John 3:16"_s,
+             u"John 3"_s},
+            {"verses of one chapter",
+             {VerseSpan::inChapter(john, 3, 16, 18)},
+             u"John"_s,
+             u"3:16–18"_s,
+             u"John 3:16–18"_s,
+             u"John 3"_s},
+            {"across chapters names the first",
+             {VerseSpan{ref(u"JHN", 3, 16), ref(u"JHN", 4, 2)}},
+             u"John"_s,
+             u"3:16–4:2"_s,
+             u"John 3:16–4:2"_s,
+             u"John 3"_s},
+            {"second span in the same chapter",
+             {VerseSpan::inChapter(john, 3, 16, 18), VerseSpan::inChapter(john, 3, 20, 20)},
+             u"John"_s,
+             u"3:16–18, 20"_s,
+             u"John 3:16–18, 20"_s,
+             u"John 3"_s},
+            {"second span in another chapter",
+             {VerseSpan::inChapter(john, 3, 16, 16), VerseSpan::inChapter(john, 4, 1, 3)},
+             u"John"_s,
+             u"3:16; 4:1–3"_s,
+             u"John 3:16; 4:1–3"_s,
+             u"John 3"_s},
+            {"next span continues the chapter the last one ended in",
+             {VerseSpan{ref(u"JHN", 3, 16), ref(u"JHN", 4, 2)}, VerseSpan::inChapter(john, 4, 5, 6)},
+             u"John"_s,
+             u"3:16–4:2, 5–6"_s,
+             u"John 3:16–4:2, 5–6"_s,
+             u"John 3"_s},
+            {"one psalm",
+             {VerseSpan::inChapter(psalms, 23, 1, 6)},
+             u"Psalm"_s,
+             u"23:1–6"_s,
+             u"Psalm 23:1–6"_s,
+             u"Psalm 23"_s},
+            {"one psalm in two spans",
+             {VerseSpan::inChapter(psalms, 23, 1, 2), VerseSpan::inChapter(psalms, 23, 5, 5)},
+             u"Psalm"_s,
+             u"23:1–2, 5"_s,
+             u"Psalm 23:1–2, 5"_s,
+             u"Psalm 23"_s},
+            {"psalms ending in another chapter",
+             {VerseSpan{ref(u"PSA", 23, 1), ref(u"PSA", 24, 2)}},
+             u"Psalms"_s,
+             u"23:1–24:2"_s,
+             u"Psalms 23:1–24:2"_s,
+             u"Psalms 23"_s},
+            {"psalms in two spans of two chapters",
+             {VerseSpan::inChapter(psalms, 23, 1, 1), VerseSpan::inChapter(psalms, 24, 1, 1)},
+             u"Psalms"_s,
+             u"23:1; 24:1"_s,
+             u"Psalms 23:1; 24:1"_s,
+             u"Psalms 23"_s},
+            {"unknown book shows its code",
+             {VerseSpan::inChapter(BibleBook(u"XYZ"), 2, 7, 7)},
+             u"XYZ"_s,
+             u"2:7"_s,
+             u"XYZ 2:7"_s,
+             u"XYZ 2"_s},
+            // Books are never printed and chapters are compared without them.
+            {"later book counts only by chapter",
+             {VerseSpan::inChapter(john, 3, 16, 16), VerseSpan::inChapter(BibleBook(u"ROM"), 3, 23, 23)},
+             u"John"_s,
+             u"3:16, 23"_s,
+             u"John 3:16, 23"_s,
+             u"John 3"_s},
+            {"end in another book at the same place",
+             {VerseSpan{ref(u"JHN", 3, 16), ref(u"ROM", 3, 16)}},
+             u"John"_s,
+             u"3:16–16"_s,
+             u"John 3:16–16"_s,
+             u"John 3"_s},
+            {"numbers as stored, backwards and negative",
+             {VerseSpan{ref(u"JHN", -1, 9), ref(u"JHN", -1, 2)}},
+             u"John"_s,
+             u"-1:9–2"_s,
+             u"John -1:9–2"_s,
+             u"John -1"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScripturePassage passage{TranslationID(u"KJV"), c.spans};
+        EXPECT_EQ(passage.bookName(), c.bookName);
+        EXPECT_EQ(passage.listReference(), c.listReference);
+        EXPECT_EQ(passage.displayReference(), c.displayReference);
+        EXPECT_EQ(passage.chapterName(), c.chapterName);
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/livestate/LiveReducer.h"
+#include "model/tests/livestate/AnchorRunSupport.h"
 #include "model/tests/livestate/LiveStateTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,11 @@ namespace {
 
 using livestatetest::at;
 using livestatetest::countdown;
+using livestatetest::idsOf;
 using livestatetest::node;
 using livestatetest::presentationOf;
+using livestatetest::songGroup;
+using livestatetest::songSlide;
 using livestatetest::stateOf;
 using livestatetest::textSlide;
 
@@ -81,6 +85,66 @@ TEST_F(LiveNavigationTest, FirstAndLastWithEveryEntrySkipped)
     before.operatorPosition = b.id;
     EXPECT_EQ(LiveReducer::reduce(before, LiveAction::first()), before);
     EXPECT_EQ(LiveReducer::reduce(before, LiveAction::last()), before);
+}
+
+// Presses the key until the position stops moving; the slides passed through, the
+// start included.
+QList<ModelID<Slide>> stepThrough(LiveState& state, const LiveAction& key)
+{
+    QList<ModelID<Slide>> visited;
+    if (state.operatorPosition) {
+        visited.append(*state.operatorPosition);
+    }
+    for (int presses = 0; presses < 100; ++presses) {
+        const std::optional<ModelID<Slide>> before = state.operatorPosition;
+        state.apply(key);
+        if (state.operatorPosition == before) {
+            return visited;
+        }
+        visited.append(*state.operatorPosition);
+    }
+    ADD_FAILURE() << "still moving after 100 presses";
+    return visited;
+}
+
+// A medley: a song group that holds a slide of a second song credits each song on a
+// slide of its own: X, [V1, T, credit, P1, credit], Y.
+TEST(LiveNavigationCreditsTest, StepsThroughAGroupWithTwoCreditSlides)
+{
+    const auto grace = ModelID<Song>::generate();
+    const auto praise = ModelID<Song>::generate();
+    const Slide x = textSlide(u"Welcome"_s);
+    const Slide v1 = songSlide(grace, ModelID<SongSection>::generate(), u"Amazing grace"_s);
+    const Slide t = textSlide(u"Interlude"_s);
+    const Slide p1 = songSlide(praise, ModelID<SongSection>::generate(), u"Praise Him"_s);
+    const Slide y = textSlide(u"Notices"_s);
+    SlideGroup anchor = livestatetest::scriptureGroup({livestatetest::scriptureSlide(u"JHN"_s, 3, 16)});
+    anchor.isAnchor = true;
+    const ModelID<Slide> a1 = anchor.slides.constFirst().id;
+    SlideGroup song = songGroup(grace, {v1, t, p1});
+
+    LiveState state = stateOf(presentationOf({node(x), node(song), node(y)}));
+    state.copyright.policy.position = AppSettings::CopyrightPosition::SeparateFinalSlide;
+    state.copyright.credits.songs.insert(grace, SongCredit{u"Amazing Grace"_s, {u"John Newton"_s}, {}, {}});
+    state.copyright.credits.songs.insert(praise, SongCredit{u"Praise"_s, {}, {}, {}});
+    const QList<ModelID<Slide>> order = idsOf(state.runOrder());
+    ASSERT_EQ(order.size(), 7);
+    ASSERT_TRUE(state.isCopyrightSlide(order.at(3)));
+    ASSERT_TRUE(state.isCopyrightSlide(order.at(5)));
+    ASSERT_NE(order.at(3), order.at(5));
+
+    state.apply(LiveAction::first());
+    EXPECT_EQ(stepThrough(state, LiveAction::next()), order);
+    QList<ModelID<Slide>> backwards(order.crbegin(), order.crend());
+    EXPECT_EQ(stepThrough(state, LiveAction::previous()), backwards);
+
+    // Marked supporting after an anchor, the group with both credits is one passage
+    // that ends in the return; from the anchor it is passed over.
+    state.presentation.nodes.insert(1, SlideNode{anchor});
+    state.apply(LiveAction::markSupporting({v1.id, t.id, p1.id}));
+    state.apply(LiveAction::goTo(a1));
+    state.apply(LiveAction::goTo(v1.id));
+    EXPECT_EQ(stepThrough(state, LiveAction::next()), order.mid(1, 5) + QList<ModelID<Slide>>({a1, y.id}));
 }
 
 } // namespace

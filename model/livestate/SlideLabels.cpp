@@ -1,0 +1,64 @@
+#include "model/livestate/SlideLabels.h"
+
+#include "model/presentation/Slide.h"
+#include "model/scripture/BibleCanon.h"
+
+using namespace Qt::StringLiterals;
+
+namespace qm::SlideLabels {
+
+namespace {
+
+// Verse content that names a verse, not a passage's title card.
+const ScriptureContent* verseContent(const Slide& slide)
+{
+    const auto* scripture = slide.content.as<ScriptureContent>();
+    return scripture && !scripture->title ? scripture : nullptr;
+}
+
+QString chapterAndVerse(const ScriptureContent& scripture)
+{
+    return QString::number(scripture.verse.chapter) + QLatin1Char(':') + scripture.verseLabel();
+}
+
+} // namespace
+
+QString listLabel(const Slide& slide)
+{
+    if (const auto* text = slide.content.as<TextContent>()) {
+        const QString heading = text->heading.trimmed();
+        return heading.isEmpty() ? u"Text"_s : heading;
+    }
+    if (const auto* scripture = slide.content.as<ScriptureContent>()) {
+        return scripture->verseLabel();
+    }
+    if (const auto* song = slide.content.as<SongSlideContent>()) {
+        return song->sectionLabel;
+    }
+    if (const auto* media = slide.content.as<MediaContent>()) {
+        return media->media().originalFilename;
+    }
+    return u"Blank"_s;
+}
+
+QString shortReference(const Slide& slide)
+{
+    const ScriptureContent* scripture = verseContent(slide);
+    if (!scripture) {
+        return listLabel(slide);
+    }
+    const BibleBook& book = scripture->verse.book;
+    QString bookText = book.rawValue;
+    if (const BibleBookInfo* info = BibleCanon::info(book)) {
+        bookText = book.rawValue == u"PSA" ? u"Psalm"_s : info->name;
+    }
+    return bookText + QLatin1Char(' ') + chapterAndVerse(*scripture);
+}
+
+QString chapterVerseLabel(const Slide& slide)
+{
+    const ScriptureContent* scripture = verseContent(slide);
+    return scripture ? chapterAndVerse(*scripture) : listLabel(slide);
+}
+
+} // namespace qm::SlideLabels
