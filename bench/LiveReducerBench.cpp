@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QTime>
 
+#include "bench/FrameShare.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -105,36 +107,6 @@ const LiveState& show()
     return state;
 }
 
-constexpr double kFrameSeconds = 1.0 / 60;
-
-// Times the loop by the wall clock, as the benchmark does, and shows its mean beside a
-// 60 Hz frame in the same run.
-class FrameShare
-{
-public:
-    explicit FrameShare(benchmark::State& state)
-        : m_state(state)
-        , m_start(std::chrono::steady_clock::now())
-    {}
-    ~FrameShare()
-    {
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - m_start;
-        const double perIteration =
-                elapsed.count() / double(std::max<benchmark::IterationCount>(1, m_state.iterations()));
-        char label[96];
-        std::snprintf(
-                label,
-                sizeof label,
-                "%.4f%% of a 60 Hz frame (%.2f ms)",
-                100 * perIteration / kFrameSeconds,
-                kFrameSeconds * 1000);
-        m_state.SetLabel(label);
-    }
-
-private:
-    benchmark::State& m_state;
-    std::chrono::steady_clock::time_point m_start;
-};
 
 // The goal: at most 1% of a frame.
 void BM_LiveReducerNextSlide(benchmark::State& state)
@@ -144,7 +116,7 @@ void BM_LiveReducerNextSlide(benchmark::State& state)
     if (LiveReducer::reduce(before, next).operatorPosition == before.operatorPosition) {
         state.SkipWithError("next did not move");
     }
-    const FrameShare share(state);
+    const bench::FrameShare share(state, 60, 0.01);
     for (auto _ : state) {
         LiveState after = LiveReducer::reduce(before, next);
         benchmark::DoNotOptimize(after);
@@ -157,7 +129,7 @@ void BM_LiveReducerNextSlideAndCompare(benchmark::State& state)
 {
     const LiveState& before = show();
     const LiveAction next = LiveAction::next();
-    const FrameShare share(state);
+    const bench::FrameShare share(state, 60, 0.01);
     for (auto _ : state) {
         LiveState after = LiveReducer::reduce(before, next);
         benchmark::DoNotOptimize(after == before);
@@ -173,7 +145,7 @@ void BM_LiveReducerIdleTick(benchmark::State& state)
     if (!(LiveReducer::reduce(before, tick) == before)) {
         state.SkipWithError("the tick changed the state");
     }
-    const FrameShare share(state);
+    const bench::FrameShare share(state, 60, 0.001);
     for (auto _ : state) {
         LiveState after = LiveReducer::reduce(before, tick);
         benchmark::DoNotOptimize(after);
@@ -185,7 +157,7 @@ void BM_LiveReducerIdleTickAndCompare(benchmark::State& state)
 {
     const LiveState& before = show();
     const LiveAction tick = LiveAction::tick(moment(30));
-    const FrameShare share(state);
+    const bench::FrameShare share(state, 60, 0.001);
     for (auto _ : state) {
         LiveState after = LiveReducer::reduce(before, tick);
         benchmark::DoNotOptimize(after == before);
@@ -197,7 +169,7 @@ BENCHMARK(BM_LiveReducerIdleTickAndCompare)->Unit(benchmark::kMicrosecond);
 void BM_LiveStateAudienceFrame(benchmark::State& state)
 {
     const LiveState& shown = show();
-    const FrameShare share(state);
+    const bench::FrameShare share(state, 60, 0.01);
     for (auto _ : state) {
         benchmark::DoNotOptimize(shown.audienceFrame());
     }

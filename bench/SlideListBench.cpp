@@ -10,6 +10,8 @@
 #include "model/slidelist/SlideListRows.h"
 #include "model/slidelist/SlideListText.h"
 
+#include "bench/FrameShare.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,38 +23,6 @@ using namespace Qt::StringLiterals;
 namespace qm {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
-// The goal: rebuilding the rows takes at most 5% of a 60 Hz frame.
-constexpr double kBudgetSeconds = 0.05 * kFrameSeconds;
-
-// Times the loop by the wall clock and shows its mean beside the budget in the same run.
-class FrameBudget
-{
-public:
-    explicit FrameBudget(benchmark::State& state)
-        : m_state(state)
-        , m_start(std::chrono::steady_clock::now())
-    {}
-    ~FrameBudget()
-    {
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - m_start;
-        const double perIteration =
-                elapsed.count() / double(std::max<benchmark::IterationCount>(1, m_state.iterations()));
-        char label[128];
-        std::snprintf(
-                label,
-                sizeof label,
-                "%.4f ms = %.2f%% of a 60 Hz frame (budget %.2f ms, 5%%)",
-                perIteration * 1000,
-                100 * perIteration / kFrameSeconds,
-                kBudgetSeconds * 1000);
-        m_state.SetLabel(label);
-    }
-
-private:
-    benchmark::State& m_state;
-    std::chrono::steady_clock::time_point m_start;
-};
 
 Layer textLayer(const QString& text, ContentSlot slot)
 {
@@ -226,7 +196,7 @@ void BM_SlideListRows(benchmark::State& state)
     const Service& s = sharedService();
     state.counters["slides"] = double(s.presentation.slideCount());
     state.counters["rows"] = double(SlideListRows::rows(s.presentation, s.collapsed, s.current).size());
-    const FrameBudget budget(state);
+    const bench::FrameShare share(state, 60, 0.05);
     for (auto _ : state) {
         QList<SlideListRow> rows = SlideListRows::rows(s.presentation, s.collapsed, s.current);
         benchmark::DoNotOptimize(rows);
@@ -252,7 +222,7 @@ void BM_SlideListRowsWithTexts(benchmark::State& state)
             slides.insert(slide.id, &slide);
         }
     }
-    const FrameBudget budget(state);
+    const bench::FrameShare share(state, 60, 0.05);
     for (auto _ : state) {
         const QList<SlideListRow> rows = SlideListRows::rows(s.presentation, s.collapsed, s.current);
         QList<ModelID<Slide>> visible = SlideListRows::visibleSlideIDs(rows);

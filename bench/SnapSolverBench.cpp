@@ -1,5 +1,7 @@
 #include "model/canvas/SnapSolver.h"
 
+#include "bench/FrameShare.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,39 +14,6 @@ namespace {
 
 using Axis = SlideGuide::Axis;
 
-constexpr double kFrameSeconds = 1.0 / 120;
-// The goal: at most 5% of a 120 Hz frame for one pointer move.
-constexpr double kBudgetSeconds = 0.05 * kFrameSeconds;
-
-// Times the loop by the wall clock, as the benchmark does, and shows its mean beside the
-// budget in the same run.
-class FrameShare
-{
-public:
-    explicit FrameShare(benchmark::State& state)
-        : m_state(state)
-        , m_start(std::chrono::steady_clock::now())
-    {}
-    ~FrameShare()
-    {
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - m_start;
-        const double perIteration =
-                elapsed.count() / double(std::max<benchmark::IterationCount>(1, m_state.iterations()));
-        char label[128];
-        std::snprintf(
-                label,
-                sizeof label,
-                "%.3f ms = %.2f%% of a 120 Hz frame (budget %.2f ms, 5%%)",
-                perIteration * 1000,
-                100 * perIteration / kFrameSeconds,
-                kBudgetSeconds * 1000);
-        m_state.SetLabel(label);
-    }
-
-private:
-    benchmark::State& m_state;
-    std::chrono::steady_clock::time_point m_start;
-};
 
 QList<SlideGuide> guides(int count)
 {
@@ -99,7 +68,7 @@ void solve(benchmark::State& state, const SnapSolver::MoveRequest& request)
     const SnapResult first = SnapSolver::solveMove(request);
     state.counters["lines"] = double(first.lines.size());
     state.counters["spacings"] = double(first.spacings.size());
-    const FrameShare share(state);
+    const bench::FrameShare share(state, 120, 0.05);
     for (auto _ : state) {
         SnapResult result = SnapSolver::solveMove(request);
         benchmark::DoNotOptimize(result);

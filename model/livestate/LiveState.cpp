@@ -137,21 +137,7 @@ std::optional<SlideCounter> LiveState::slideCounter() const
     if (!operatorPosition) {
         return std::nullopt;
     }
-    qint64 shown = 0;
-    std::optional<qint64> number;
-    for (const RunSteps::Step& step : RunSteps::of(*this).steps) {
-        if (step.isSkipped) {
-            continue;
-        }
-        ++shown;
-        if (!number && step.slideID == *operatorPosition) {
-            number = shown;
-        }
-    }
-    if (!number) {
-        return std::nullopt;
-    }
-    return SlideCounter{*number, shown};
+    return RunSteps::of(*this).counter(*operatorPosition);
 }
 
 std::optional<Slide> LiveState::nextSlide(const ModelID<Slide>& after, const QList<RunEntry>& runOrder)

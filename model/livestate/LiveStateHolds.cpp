@@ -27,21 +27,7 @@ std::optional<SlideCounter> LiveState::frozenSlideCounter() const
     if (!frozen) {
         return std::nullopt;
     }
-    qint64 shown = 0;
-    std::optional<qint64> number;
-    for (const RunSteps::Step& step : RunSteps::of(*this).steps) {
-        if (step.isSkipped) {
-            continue;
-        }
-        ++shown;
-        if (!number && step.slideID == *frozen) {
-            number = shown;
-        }
-    }
-    if (!number) {
-        return std::nullopt;
-    }
-    return SlideCounter{*number, shown};
+    return RunSteps::of(*this).counter(*frozen);
 }
 
 std::optional<HoldUnavailableReason> LiveState::unavailableReason(HoldKind kind, bool hasLogo) const

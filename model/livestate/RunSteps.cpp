@@ -153,6 +153,25 @@ std::optional<ModelID<Slide>> Run::playableBefore(const ModelID<Slide>& slideID)
     return std::nullopt;
 }
 
+std::optional<SlideCounter> Run::counter(const ModelID<Slide>& slideID) const
+{
+    qint64 shown = 0;
+    std::optional<qint64> number;
+    for (const Step& step : steps) {
+        if (step.isSkipped) {
+            continue;
+        }
+        ++shown;
+        if (!number && step.slideID == slideID) {
+            number = shown;
+        }
+    }
+    if (!number) {
+        return std::nullopt;
+    }
+    return SlideCounter{*number, shown};
+}
+
 Run of(const LiveState& state)
 {
     Run run;

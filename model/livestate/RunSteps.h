@@ -2,6 +2,7 @@
 
 #include "model/core/ModelID.h"
 #include "model/credits/CopyrightCreditSlide.h"
+#include "model/live/SlideCounter.h"
 #include "model/presentation/Presentation.h"
 
 #include <QList>
@@ -62,6 +63,8 @@ struct Run
     // skipped.
     [[nodiscard]] std::optional<ModelID<Slide>> playableAfter(const ModelID<Slide>& slideID) const;
     [[nodiscard]] std::optional<ModelID<Slide>> playableBefore(const ModelID<Slide>& slideID) const;
+    // The slide's place among the steps that are not skipped; none when it is not one.
+    [[nodiscard]] std::optional<SlideCounter> counter(const ModelID<Slide>& slideID) const;
 };
 
 [[nodiscard]] Run of(const LiveState& state);

@@ -2,6 +2,7 @@
 
 #include "model/presentation/Slide.h"
 #include "model/scripture/BibleCanon.h"
+#include "model/slidelist/SlideListText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,20 +26,7 @@ QString chapterAndVerse(const ScriptureContent& scripture)
 
 QString listLabel(const Slide& slide)
 {
-    if (const auto* text = slide.content.as<TextContent>()) {
-        const QString heading = text->heading.trimmed();
-        return heading.isEmpty() ? u"Text"_s : heading;
-    }
-    if (const auto* scripture = slide.content.as<ScriptureContent>()) {
-        return scripture->verseLabel();
-    }
-    if (const auto* song = slide.content.as<SongSlideContent>()) {
-        return song->sectionLabel;
-    }
-    if (const auto* media = slide.content.as<MediaContent>()) {
-        return media->media().originalFilename;
-    }
-    return u"Blank"_s;
+    return SlideListText::listLabel(slide);
 }
 
 QString shortReference(const Slide& slide)

@@ -1,5 +1,7 @@
 #include "model/slideadding/SlideImport.h"
 
+#include "model/clipboard/MediaReferenceList.h"
+#include "model/clipboard/SlideCopy.h"
 #include "model/slideadding/AddPlacement.h"
 #include "model/slideadding/LookKeeping.h"
 #include "model/styling/PresentationThemes.h"
@@ -56,28 +58,6 @@ std::optional<ModelID<Theme>> importedGroupTheme(
     return themeID;
 }
 
-// The media a slide itself names: its own background, its content and its layers.
-QList<MediaRef> slideMedia(const Slide& slide)
-{
-    QList<MediaRef> result;
-    if (slide.background) {
-        if (std::optional<MediaRef> media = slide.background->media()) {
-            result.append(std::move(*media));
-        }
-    }
-    if (const auto* media = slide.content.as<MediaContent>()) {
-        result.append(media->media());
-    } else if (const auto* text = slide.content.as<TextContent>(); text && text->image) {
-        result.append(text->image->media);
-    }
-    for (const Layer& layer : slide.layers) {
-        if (std::optional<MediaRef> media = layerMedia(layer.kind)) {
-            result.append(std::move(*media));
-        }
-    }
-    return result;
-}
-
 } // namespace
 
 SlideImport SlideImport::choosing(
@@ -122,19 +102,13 @@ SlideImport SlideImport::choosing(
 
 QList<MediaRef> SlideImport::mediaReferences() const
 {
-    QList<MediaRef> result;
-    QSet<QString> hashes;
+    MediaReferenceList references;
     for (const SlideNode& node : nodes) {
         for (const Slide& slide : node.slides()) {
-            for (const MediaRef& media : slideMedia(slide)) {
-                if (!hashes.contains(media.contentHash)) {
-                    hashes.insert(media.contentHash);
-                    result.append(media);
-                }
-            }
+            references.add(SlideCopy::mediaReferences(slide));
         }
     }
-    return result;
+    return references.list();
 }
 
 } // namespace qm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/tests/support/TestPresentation.h"
+
 #include "model/content/MediaContent.h"
 #include "model/content/SlideContent.h"
 #include "model/content/SongSlideContent.h"
@@ -32,13 +34,7 @@ inline Slide songSlide(const ModelID<SongSection>& sectionID, qint64 occurrence,
     return slide;
 }
 
-inline Slide textSlide(const QString& heading)
-{
-    Slide slide;
-    slide.id = ModelID<Slide>::generate();
-    slide.content = SlideContent::text(TextContent{heading, {}, {}, std::nullopt});
-    return slide;
-}
+using testsupport::textSlide;
 
 inline Slide blankSlide()
 {
@@ -77,14 +73,6 @@ inline SlideNode node(SlideGroup group)
     return SlideNode{std::move(group)};
 }
 
-inline Presentation presentationOf(QList<SlideNode> nodes)
-{
-    Presentation presentation;
-    presentation.id = ModelID<Presentation>::generate();
-    presentation.name = QStringLiteral("Sunday");
-    presentation.themeID = ModelID<Theme>::clean();
-    presentation.nodes = std::move(nodes);
-    return presentation;
-}
+using testsupport::presentationOf;
 
 } // namespace qm::livetest

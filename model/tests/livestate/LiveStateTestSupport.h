@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/tests/support/TestPresentation.h"
+
 #include "model/content/MediaContent.h"
 #include "model/content/SlideContent.h"
 #include "model/content/SongSlideContent.h"
@@ -37,13 +39,7 @@ inline QDateTime at(double secondsAfterBase)
             .addMSecs(qint64(std::llround(secondsAfterBase * 1000)));
 }
 
-inline Slide textSlide(const QString& heading)
-{
-    Slide slide;
-    slide.id = ModelID<Slide>::generate();
-    slide.content = SlideContent::text(TextContent{heading, {}, {}, std::nullopt});
-    return slide;
-}
+using testsupport::textSlide;
 
 inline Slide skippedInPresent(Slide slide)
 {
@@ -105,15 +101,7 @@ inline SlideNode node(SlideGroup group)
     return SlideNode{std::move(group)};
 }
 
-inline Presentation presentationOf(QList<SlideNode> nodes)
-{
-    Presentation presentation;
-    presentation.id = ModelID<Presentation>::generate();
-    presentation.name = QStringLiteral("Sunday");
-    presentation.themeID = ModelID<Theme>::clean();
-    presentation.nodes = std::move(nodes);
-    return presentation;
-}
+using testsupport::presentationOf;
 
 // From `start` to `end` seconds after the base moment, without backdrop or loop.
 inline CountdownState countdown(double start, double end, CountdownState::AtZero atZero)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/tests/support/TestPresentation.h"
+
 #include "model/content/ImageFill.h"
 #include "model/content/MediaContent.h"
 #include "model/content/MediaRef.h"
@@ -28,14 +30,7 @@ inline std::string text(const QString& value)
     return value.toStdString();
 }
 
-// A text slide with the heading, which is also its list label.
-inline Slide textSlide(const QString& heading)
-{
-    Slide slide;
-    slide.id = ModelID<Slide>::generate();
-    slide.content = SlideContent::text(TextContent{heading, {}, {}, std::nullopt});
-    return slide;
-}
+using testsupport::textSlide;
 
 inline SlideGroup userGroup(const QString& name, QList<Slide> slides)
 {
@@ -46,15 +41,7 @@ inline SlideGroup userGroup(const QString& name, QList<Slide> slides)
     return group;
 }
 
-inline Presentation presentationOf(QList<SlideNode> nodes)
-{
-    Presentation presentation;
-    presentation.id = ModelID<Presentation>::generate();
-    presentation.name = QStringLiteral("Sunday");
-    presentation.themeID = ModelID<Theme>::clean();
-    presentation.nodes = std::move(nodes);
-    return presentation;
-}
+using testsupport::presentationOf;
 
 inline MediaRef picture(const QString& hashDigit, const QString& filename)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/tests/support/TestPresentation.h"
+
 #include "model/commands/PresentationCommand.h"
 #include "model/core/ModelID.h"
 #include "model/layers/Layer.h"
@@ -49,15 +51,7 @@ inline SlideGroup group(const QString& name, QList<Slide> slides)
     return result;
 }
 
-inline Presentation presentationOf(QList<SlideNode> nodes)
-{
-    Presentation presentation;
-    presentation.id = ModelID<Presentation>::generate();
-    presentation.name = QStringLiteral("Sunday");
-    presentation.themeID = ModelID<Theme>::clean();
-    presentation.nodes = std::move(nodes);
-    return presentation;
-}
+using testsupport::presentationOf;
 
 // "A B G(C D)": top-level slides by label, groups by name with their slides.
 inline QString treeText(const Presentation& presentation)
