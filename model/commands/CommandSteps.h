@@ -167,25 +167,16 @@ template<class Case, IDSequence<Layer> IDs>
     return checkLayerKinds<Case>(ids, **slide);
 }
 
-// The slide check and the change of that one slide: the change works on a copy that
-// is stored back only when it succeeds. `slideNotFound` when no slide has the
-// identifier.
-template<class Change>
-[[nodiscard]] Checked updateSlide(Presentation& presentation, const ModelID<Slide>& slideID, Change&& change)
-{
-    return presentation.updateSlide(slideID, [&change](Slide& slide) -> Checked {
-        return qm::detail::runEditChange(change, slide);
-    });
-}
-
-// The same, giving the change of an edit of that slide alone.
+// The change of one slide through `Presentation::updateSlide` (a copy stored back only
+// when the change succeeds; `slideNotFound` without the slide), giving the change of an
+// edit of that slide alone.
 template<class Change>
 [[nodiscard]] PresentationEditResult changeSlide(
         Presentation& presentation,
         const ModelID<Slide>& slideID,
         Change&& change)
 {
-    if (auto changed = updateSlide(presentation, slideID, change); !changed) {
+    if (auto changed = presentation.updateSlide(slideID, change); !changed) {
         return std::unexpected(std::move(changed.error()));
     }
     return slideChange(slideID);

@@ -1,7 +1,5 @@
 #include "model/commands/MoveLayers.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 namespace qm {
@@ -32,11 +30,11 @@ PresentationEditResult MoveLayers::apply(Presentation& presentation) const
                 // Two large finite numbers can still add up to infinity.
                 const double x = layer.frame.x + offsetX;
                 const double y = layer.frame.y + offsetY;
-                if (!std::isfinite(x)) {
-                    return std::unexpected(PresentationEditError::valueOutOfRange(u"offsetX"_s));
+                if (auto finite = CommandSteps::checkFinite(x, u"offsetX"_s); !finite) {
+                    return finite;
                 }
-                if (!std::isfinite(y)) {
-                    return std::unexpected(PresentationEditError::valueOutOfRange(u"offsetY"_s));
+                if (auto finite = CommandSteps::checkFinite(y, u"offsetY"_s); !finite) {
+                    return finite;
                 }
                 layer.frame.x = x;
                 layer.frame.y = y;

@@ -33,16 +33,13 @@ PresentationEditResult ResetThemeOverride::apply(Presentation& presentation) con
             Slide reset = *current;
             reset.layout = SlideLayout::themeDefault();
             reset.layers = LayoutEngine::layers(reset, presentation);
-            auto stored = CommandSteps::updateSlide(presentation, id, [&reset](Slide& slide) {
-                slide = std::move(reset);
-            });
+            auto stored = presentation.updateSlide(id, [&reset](Slide& slide) { slide = std::move(reset); });
             if (!stored) {
                 return std::unexpected(std::move(stored.error()));
             }
         } else {
-            auto stored = CommandSteps::updateSlide(presentation, id, [this](Slide& slide) {
-                resetOverride(slide, property);
-            });
+            auto stored =
+                    presentation.updateSlide(id, [this](Slide& slide) { resetOverride(slide, property); });
             if (!stored) {
                 return std::unexpected(std::move(stored.error()));
             }

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <concepts>
+#include <type_traits>
 #include <variant>
 
 namespace qm {
@@ -18,17 +20,18 @@ namespace qm {
 // Steps that the document-wide commands (grouping, guides, media, themes) share.
 namespace DocumentSteps {
 
-// Every slide in document order, top level and grouped, changed in place. Unlike
-// repeated `updateSlide` calls this reaches each slide once, also when identifiers
-// repeat.
-template<class Visit>
-void forEachSlide(Presentation& presentation, Visit visit)
+// Every slide in document order, top level and grouped, read or changed in place.
+// Unlike repeated `updateSlide` calls this reaches each slide once, also when
+// identifiers repeat.
+template<class P, class Visit>
+requires std::same_as<std::remove_const_t<P>, Presentation>
+void forEachSlide(P& presentation, Visit visit)
 {
-    for (SlideNode& node : presentation.nodes) {
+    for (auto& node : presentation.nodes) {
         if (auto* slide = std::get_if<Slide>(&node.value)) {
             visit(*slide);
         } else {
-            for (Slide& grouped : std::get<SlideGroup>(node.value).slides) {
+            for (auto& grouped : std::get<SlideGroup>(node.value).slides) {
                 visit(grouped);
             }
         }

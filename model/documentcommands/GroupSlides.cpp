@@ -2,6 +2,7 @@
 
 #include "model/documentcommands/DocumentSteps.h"
 #include "model/layout/LayoutEngine.h"
+#include "model/slidecommands/SlideItems.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,11 +20,8 @@ QString GroupSlides::name() const
 
 PresentationEditResult GroupSlides::apply(Presentation& presentation) const
 {
-    QSet<SlideNode::ID> nodeIDs;
-    for (const ModelID<Slide>& id : slideIDs) {
-        nodeIDs.insert(SlideNode::ID{id});
-    }
-    if (auto checked = CommandSteps::checkNodesExist(nodeIDs, presentation); !checked) {
+    if (auto checked = CommandSteps::checkNodesExist(SlideItems::slideIDSet(slideIDs), presentation);
+        !checked) {
         return std::unexpected(std::move(checked.error()));
     }
     if (DocumentSteps::findGroup(std::as_const(presentation), groupID)) {

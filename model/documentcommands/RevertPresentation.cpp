@@ -1,24 +1,12 @@
 #include "model/documentcommands/RevertPresentation.h"
 
+#include "model/documentcommands/DocumentSteps.h"
+
 #include <QHash>
 
 namespace qm {
 
 namespace {
-
-template<class Visit>
-void forEachSlide(const Presentation& presentation, Visit visit)
-{
-    for (const SlideNode& node : presentation.nodes) {
-        if (const auto* slide = std::get_if<Slide>(&node.value)) {
-            visit(*slide);
-        } else {
-            for (const Slide& grouped : std::get<SlideGroup>(node.value).slides) {
-                visit(grouped);
-            }
-        }
-    }
-}
 
 Slide identityOnly(const Slide& slide)
 {
@@ -54,12 +42,12 @@ PresentationEditResult RevertPresentation::apply(Presentation& presentation) con
     PresentationChange change;
 
     QHash<ModelID<Slide>, const Slide*> current;
-    forEachSlide(presentation, [&current](const Slide& slide) {
+    DocumentSteps::forEachSlide(presentation, [&current](const Slide& slide) {
         if (!current.contains(slide.id)) {
             current.insert(slide.id, &slide);
         }
     });
-    forEachSlide(checkpoint, [&](const Slide& slide) {
+    DocumentSteps::forEachSlide(checkpoint, [&](const Slide& slide) {
         const Slide* now = current.value(slide.id, nullptr);
         if (!now || *now != slide) {
             change.slideIDs.insert(slide.id);

@@ -1,5 +1,6 @@
 #include "model/slidecommands/InsertSlides.h"
 
+#include "model/commands/CommandSteps.h"
 #include "model/styling/PresentationThemes.h"
 
 #include <QSet>
@@ -55,10 +56,7 @@ QString InsertSlides::defaultName(const QList<SlideNode>& inserted)
             ++count;
         }
     }
-    if (count == 1) {
-        return u"Add Slide"_s;
-    }
-    return u"Add "_s + QString::number(count) + u" Slides"_s;
+    return CommandSteps::countedTitle(u"Add", count, CommandSteps::CountedNoun::Slide);
 }
 
 PresentationEditResult InsertSlides::apply(Presentation& presentation) const
