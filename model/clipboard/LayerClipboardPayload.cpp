@@ -104,17 +104,16 @@ QList<Layer> LayerClipboardPayload::layersForPaste(qint64 number, const ModelID<
     for (const Layer& layer : layers) {
         copies.append(duplicatedLayer(layer));
     }
-    return offset(copies, steps * pasteCascadeOffset);
+    return offset(std::move(copies), steps * pasteCascadeOffset);
 }
 
-QList<Layer> LayerClipboardPayload::offset(const QList<Layer>& layers, double distance)
+QList<Layer> LayerClipboardPayload::offset(QList<Layer> layers, double distance)
 {
-    QList<Layer> moved = layers;
-    for (Layer& layer : moved) {
+    for (Layer& layer : layers) {
         layer.frame.x += distance;
         layer.frame.y += distance;
     }
-    return moved;
+    return layers;
 }
 
 Decoded<LayerClipboardPayload> LayerClipboardPayload::fromJson(const JsonReader& in)

@@ -53,7 +53,7 @@ struct LayerClipboardPayload
     [[nodiscard]] QList<Layer> layersForPaste(qint64 number, const ModelID<Slide>& targetSlideID) const;
 
     // Every frame moved by the distance in x and y; nothing is clamped.
-    [[nodiscard]] static QList<Layer> offset(const QList<Layer>& layers, double distance);
+    [[nodiscard]] static QList<Layer> offset(QList<Layer> layers, double distance);
 
     friend bool operator==(const LayerClipboardPayload&, const LayerClipboardPayload&) = default;
 

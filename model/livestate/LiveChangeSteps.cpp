@@ -11,16 +11,6 @@ namespace qm::LiveChangeSteps {
 
 namespace {
 
-std::optional<qsizetype> indexIn(const QList<RunSteps::Step>& run, const ModelID<Slide>& slideID)
-{
-    for (qsizetype i = 0; i < run.size(); ++i) {
-        if (run.at(i).slideID == slideID) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
 QSet<ModelID<Slide>> slideIDsOf(const QList<RunSteps::Step>& run)
 {
     QSet<ModelID<Slide>> ids;
@@ -59,7 +49,7 @@ std::optional<ModelID<Slide>> replacementSlide(
     if (!liveAdds.addedSlideIDs.contains(missing)) {
         return std::nullopt;
     }
-    const std::optional<qsizetype> index = indexIn(oldRun, missing);
+    const std::optional<qsizetype> index = RunSteps::indexOf(oldRun, missing);
     if (!index) {
         return std::nullopt;
     }
@@ -77,7 +67,7 @@ void resolvePosition(
         const QList<RunSteps::Step>& oldRun,
         const QList<RunSteps::Step>& newRun)
 {
-    if (!operatorPosition || indexIn(newRun, *operatorPosition)) {
+    if (!operatorPosition || RunSteps::indexOf(newRun, *operatorPosition)) {
         return;
     }
     if (std::optional<ModelID<Slide>> replacement =
@@ -90,7 +80,7 @@ void resolvePosition(
         return;
     }
     // The same place in the run, counted from its start.
-    const qsizetype place = indexIn(oldRun, *operatorPosition).value_or(0);
+    const qsizetype place = RunSteps::indexOf(oldRun, *operatorPosition).value_or(0);
     operatorPosition = newRun.at(std::min(place, newRun.size() - 1)).slideID;
 }
 

@@ -223,15 +223,9 @@ ResolvedSlide LiveState::resolved(const Slide& slide) const
             return entry->resolved(presentation);
         }
     }
-    std::optional<ModelID<Theme>> groupThemeID;
-    if (const SlideGroup* group = LiveLookup::groupContaining(presentation, slide.id)) {
-        groupThemeID = group->themeID;
-    }
-    return ResolvedSlide{
-            slide,
-            StyleResolution::resolveWithGroupTheme(slide, groupThemeID, presentation),
-            copyrightLine(slide.id),
-    };
+    ResolvedSlide result = ResolvedSlide::of(slide, presentation);
+    result.copyrightLine = copyrightLine(slide.id);
+    return result;
 }
 
 bool LiveState::isCopyrightSlide(const ModelID<Slide>& slideID) const
@@ -253,31 +247,48 @@ std::optional<ResolvedSlide> LiveState::currentSlide() const
     return resolved(entry->slide);
 }
 
-AudienceContent LiveState::audienceContent() const
+namespace {
+
+// What the audience sees; `current` gives the operator's slide as the show draws it
+// and is only asked for when a slide is shown.
+template<class Current>
+AudienceContent audienceOf(const LiveState& state, Current current)
 {
-    if (const auto* countdown = phase.as<LivePhase::Countdown>()) {
+    if (const auto* countdown = state.phase.as<LivePhase::Countdown>()) {
         return AudienceContent::countdown(countdown->state);
     }
-    if (phase.is<LivePhase::Idle>()) {
+    if (state.phase.is<LivePhase::Idle>()) {
         return AudienceContent::idle();
     }
-    if (const auto* freeze = hold.as<LiveHold::Freeze>()) {
+    if (const auto* freeze = state.hold.as<LiveHold::Freeze>()) {
         return freeze->frame.content;
     }
-    if (hold.is<LiveHold::Blank>()) {
+    if (state.hold.is<LiveHold::Blank>()) {
         return AudienceContent::black();
     }
-    if (hold.is<LiveHold::Logo>()) {
+    if (state.hold.is<LiveHold::Logo>()) {
         return AudienceContent::logo();
     }
-    std::optional<ResolvedSlide> current = currentSlide();
-    if (!current) {
+    std::optional<ResolvedSlide> slide = current();
+    if (!slide) {
         return AudienceContent::black();
     }
-    if (hold.is<LiveHold::ClearText>()) {
-        return AudienceContent::slideBackground(std::move(*current));
+    if (state.hold.is<LiveHold::ClearText>()) {
+        return AudienceContent::slideBackground(std::move(*slide));
     }
-    return AudienceContent::slide(std::move(*current));
+    return AudienceContent::slide(std::move(*slide));
+}
+
+} // namespace
+
+AudienceContent LiveState::audienceContent() const
+{
+    return audienceOf(*this, [this] { return currentSlide(); });
+}
+
+AudienceContent LiveState::audienceContent(const std::optional<ResolvedSlide>& current) const
+{
+    return audienceOf(*this, [&current] { return current; });
 }
 
 bool LiveState::isMessageShowing() const

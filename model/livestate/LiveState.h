@@ -126,6 +126,8 @@ struct LiveState
     // The operator's slide as the show draws it.
     [[nodiscard]] std::optional<ResolvedSlide> currentSlide() const;
     [[nodiscard]] AudienceContent audienceContent() const;
+    // The same for the operator's slide already resolved, as `currentSlide` gives it.
+    [[nodiscard]] AudienceContent audienceContent(const std::optional<ResolvedSlide>& current) const;
     [[nodiscard]] bool isMessageShowing() const;
     [[nodiscard]] AudienceFrame audienceFrame() const;
     [[nodiscard]] TransitionSettings audienceTransition(const AudienceContent& content) const;

@@ -4,6 +4,7 @@
 #include "model/livestate/RunSteps.h"
 #include "model/livestate/SlideLabels.h"
 #include "model/presentation/SlideGroup.h"
+#include "model/slidelist/SlideListText.h"
 
 #include <variant>
 
@@ -242,7 +243,7 @@ std::optional<QString> LiveState::returnLine() const
     }
     QString line = SlideLabels::chapterVerseLabel(*first);
     if (remaining.size() > 1) {
-        line += u"\u2013"_s + SlideLabels::listLabel(*last);
+        line += u"\u2013"_s + SlideListText::listLabel(*last);
     }
     return line + u", then "_s + tail;
 }

@@ -2,6 +2,7 @@
 #include "model/livestate/LiveState.h"
 #include "model/livestate/SlideLabels.h"
 #include "model/presentation/SlideGroup.h"
+#include "model/slidelist/SlideListText.h"
 
 #include <variant>
 
@@ -42,7 +43,7 @@ QList<PassageMap::Verse> chipsOf(
     for (const Slide& slide : slides) {
         chips.append(PassageMap::Verse{
                 slide.id,
-                SlideLabels::listLabel(slide),
+                SlideListText::listLabel(slide),
                 marks.audience == slide.id,
                 marks.operatorSlide == slide.id,
                 returnPoint == slide.id});
@@ -59,7 +60,7 @@ QString fallbackTitle(const QList<Slide>& slides)
     if (slides.size() == 1) {
         return SlideLabels::shortReference(slides.constFirst());
     }
-    return SlideLabels::listLabel(slides.constFirst());
+    return SlideListText::listLabel(slides.constFirst());
 }
 
 PassageMap::Passage supportingPassageOf(

@@ -18,19 +18,7 @@ std::optional<RunSlideLabel> LiveState::runLabel(const ModelID<Slide>& slideID) 
         return std::nullopt;
     }
     RunSlideLabel label;
-    qint64 shown = 0;
-    for (qsizetype i = 0; i < run.steps.size(); ++i) {
-        if (run.steps.at(i).isSkipped) {
-            continue;
-        }
-        ++shown;
-        if (!label.position && run.steps.at(i).slideID == slideID) {
-            label.position = SlideCounter{shown, 0};
-        }
-    }
-    if (label.position) {
-        label.position->count = shown;
-    }
+    label.position = run.counter(slideID);
 
     const bool isCredit = std::ranges::any_of(run.credits, [&slideID](const CopyrightCreditSlide& credit) {
         return credit.slide.id == slideID;

@@ -7,7 +7,6 @@ StageFrame LiveState::stageFrame() const
 {
     StageFrame frame;
     frame.current = currentSlide();
-    const AudienceContent audience = audienceContent();
     const std::optional<Slide> next = upNext();
     if (next) {
         frame.upNext = resolved(*next);
@@ -18,7 +17,7 @@ StageFrame LiveState::stageFrame() const
     if (phase.is<LivePhase::Live>()) {
         // A freeze taken on the slide the operator still stands on shows the same picture.
         frame.audienceDiffersFromOperator =
-                !frame.current || audience != AudienceContent::slide(*frame.current);
+                !frame.current || audienceContent(frame.current) != AudienceContent::slide(*frame.current);
     }
     if (isMessageShowing()) {
         frame.message = message;

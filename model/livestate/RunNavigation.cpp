@@ -9,15 +9,7 @@ namespace qm::RunNavigation {
 
 namespace {
 
-std::optional<qsizetype> indexOf(const QList<RunSteps::Step>& steps, const ModelID<Slide>& slideID)
-{
-    for (qsizetype i = 0; i < steps.size(); ++i) {
-        if (steps.at(i).slideID == slideID) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
+using RunSteps::indexOf;
 
 std::optional<SupportingPassageID> passageAt(
         const QList<RunSteps::Step>& steps,

@@ -95,7 +95,7 @@ QList<CreditPlacement> creditPlacements(
     return placements;
 }
 
-std::optional<qsizetype> Run::indexOf(const ModelID<Slide>& slideID) const
+std::optional<qsizetype> indexOf(const QList<Step>& steps, const ModelID<Slide>& slideID)
 {
     for (qsizetype i = 0; i < steps.size(); ++i) {
         if (steps.at(i).slideID == slideID) {
@@ -103,6 +103,11 @@ std::optional<qsizetype> Run::indexOf(const ModelID<Slide>& slideID) const
         }
     }
     return std::nullopt;
+}
+
+std::optional<qsizetype> Run::indexOf(const ModelID<Slide>& slideID) const
+{
+    return RunSteps::indexOf(steps, slideID);
 }
 
 std::optional<ModelID<Slide>> Run::firstPlayable() const
@@ -120,34 +125,6 @@ std::optional<ModelID<Slide>> Run::lastPlayable() const
     for (auto it = steps.crbegin(); it != steps.crend(); ++it) {
         if (!it->isSkipped) {
             return it->slideID;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<ModelID<Slide>> Run::playableAfter(const ModelID<Slide>& slideID) const
-{
-    const std::optional<qsizetype> from = indexOf(slideID);
-    if (!from) {
-        return std::nullopt;
-    }
-    for (qsizetype i = *from + 1; i < steps.size(); ++i) {
-        if (!steps.at(i).isSkipped) {
-            return steps.at(i).slideID;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<ModelID<Slide>> Run::playableBefore(const ModelID<Slide>& slideID) const
-{
-    const std::optional<qsizetype> from = indexOf(slideID);
-    if (!from) {
-        return std::nullopt;
-    }
-    for (qsizetype i = *from - 1; i >= 0; --i) {
-        if (!steps.at(i).isSkipped) {
-            return steps.at(i).slideID;
         }
     }
     return std::nullopt;

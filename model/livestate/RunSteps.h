@@ -50,6 +50,9 @@ struct CreditPlacement
         const QList<CopyrightCreditSlide>& credits,
         const Presentation& presentation);
 
+// The index of the first step carrying the identifier.
+[[nodiscard]] std::optional<qsizetype> indexOf(const QList<Step>& steps, const ModelID<Slide>& slideID);
+
 struct Run
 {
     QList<Step> steps;
@@ -59,10 +62,6 @@ struct Run
     [[nodiscard]] std::optional<qsizetype> indexOf(const ModelID<Slide>& slideID) const;
     [[nodiscard]] std::optional<ModelID<Slide>> firstPlayable() const;
     [[nodiscard]] std::optional<ModelID<Slide>> lastPlayable() const;
-    // The first step after (before) the first one carrying the identifier that is not
-    // skipped.
-    [[nodiscard]] std::optional<ModelID<Slide>> playableAfter(const ModelID<Slide>& slideID) const;
-    [[nodiscard]] std::optional<ModelID<Slide>> playableBefore(const ModelID<Slide>& slideID) const;
     // The slide's place among the steps that are not skipped; none when it is not one.
     [[nodiscard]] std::optional<SlideCounter> counter(const ModelID<Slide>& slideID) const;
 };

@@ -24,16 +24,11 @@ QString chapterAndVerse(const ScriptureContent& scripture)
 
 } // namespace
 
-QString listLabel(const Slide& slide)
-{
-    return SlideListText::listLabel(slide);
-}
-
 QString shortReference(const Slide& slide)
 {
     const ScriptureContent* scripture = verseContent(slide);
     if (!scripture) {
-        return listLabel(slide);
+        return SlideListText::listLabel(slide);
     }
     const BibleBook& book = scripture->verse.book;
     QString bookText = book.rawValue;
@@ -46,7 +41,7 @@ QString shortReference(const Slide& slide)
 QString chapterVerseLabel(const Slide& slide)
 {
     const ScriptureContent* scripture = verseContent(slide);
-    return scripture ? chapterAndVerse(*scripture) : listLabel(slide);
+    return scripture ? chapterAndVerse(*scripture) : SlideListText::listLabel(slide);
 }
 
 } // namespace qm::SlideLabels

@@ -9,9 +9,6 @@ struct Slide;
 // Short names of a slide for the operator's views and the return line.
 namespace SlideLabels {
 
-// The slide's label in slide lists: a text slide's heading ("Text" when it has none), a
-// verse label, a song section label, a media file name, or "Blank".
-[[nodiscard]] QString listLabel(const Slide& slide);
 // Book, chapter and verse of a scripture slide, such as "John 3:16" or "Psalm 23:1";
 // any other slide, a passage title card included, gives its list label.
 [[nodiscard]] QString shortReference(const Slide& slide);

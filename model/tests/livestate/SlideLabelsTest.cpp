@@ -1,5 +1,6 @@
 #include "model/livestate/SlideLabels.h"
 
+#include "model/slidelist/SlideListText.h"
 #include "model/tests/livestate/AnchorRunSupport.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(SlideLabelsTest, ReferencesAndLabels)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SlideLabels::shortReference(c.slide), c.shortReference);
         EXPECT_EQ(SlideLabels::chapterVerseLabel(c.slide), c.chapterVerse);
-        EXPECT_EQ(SlideLabels::listLabel(c.slide), c.listLabel);
+        EXPECT_EQ(SlideListText::listLabel(c.slide), c.listLabel);
     }
 }
 
