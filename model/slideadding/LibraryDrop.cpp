@@ -13,8 +13,8 @@ namespace qm::LibraryDrop {
 
 namespace {
 
-constexpr double kBoxWidth = 960;
-constexpr double kBoxHeight = 540;
+constexpr double kBoxWidth = NewLayerDefaults::mediaSize.width;
+constexpr double kBoxHeight = NewLayerDefaults::mediaSize.height;
 
 // Centred on the coordinate, then kept within [0, extent - length]. A coordinate that is
 // no number lands at 0 rather than making a frame that cannot be saved.

@@ -14,7 +14,6 @@ namespace {
 
 constexpr SlideSize kTextSize{800, 200};
 constexpr SlideSize kShapeSize{400, 400};
-constexpr SlideSize kMediaSize{960, 540};
 
 // std::round takes halves away from zero: 560.5 gives 561, -150.5 gives -151.
 SlideRect centred(const SlideSize& size, const SlideSize& slide)
@@ -64,7 +63,7 @@ Layer shapeLayer(const SlideSize& slide, const RGBAColor& accent)
 Layer imageLayer(const MediaRef& media, const SlideSize& slide)
 {
     ImageLayer image{ImageFill{media, MediaFit::Cover}, false, false, 0, LayerBlendMode::Normal};
-    return freeLayer(layerName(media), Layer::Kind::image(std::move(image)), centred(kMediaSize, slide));
+    return freeLayer(layerName(media), Layer::Kind::image(std::move(image)), centred(mediaSize, slide));
 }
 
 Layer videoLayer(const MediaRef& media, const SlideSize& slide)
@@ -72,7 +71,7 @@ Layer videoLayer(const MediaRef& media, const SlideSize& slide)
     const VideoPlayback
             playback(VideoPlayback::Start::Autoplay, false, true, VideoPlayback::End::HoldLastFrame, 1.0);
     VideoLayer video{VideoFill{media, MediaFit::Cover, playback}, 0};
-    return freeLayer(layerName(media), Layer::Kind::video(std::move(video)), centred(kMediaSize, slide));
+    return freeLayer(layerName(media), Layer::Kind::video(std::move(video)), centred(mediaSize, slide));
 }
 
 QString layerName(const MediaRef& media)

@@ -14,6 +14,9 @@ namespace qm {
 // The caller adds it to the slide.
 namespace NewLayerDefaults {
 
+// The frame a new picture or video layer gets before it is placed.
+inline constexpr SlideSize mediaSize{960, 540};
+
 // "Text", 800 by 200, with the empty style so that everything follows the theme.
 [[nodiscard]] Layer textLayer(const SlideSize& slide);
 // "Shape", a 400 by 400 rectangle filled with the slide's accent colour, no outline.
