@@ -1,3 +1,4 @@
+#include "bench/FrameShare.h"
 #include "model/content/SongSlideContent.h"
 #include "model/content/TextContent.h"
 #include "model/livestate/LiveReducer.h"
@@ -8,13 +9,7 @@
 #include <QDateTime>
 #include <QTime>
 
-#include "bench/FrameShare.h"
-
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -106,7 +101,6 @@ const LiveState& show()
     static const LiveState state = runningShow();
     return state;
 }
-
 
 // The goal: at most 1% of a frame.
 void BM_LiveReducerNextSlide(benchmark::State& state)

@@ -1,4 +1,5 @@
 // Slide list figures.
+#include "bench/FrameShare.h"
 #include "model/content/ContentSlot.h"
 #include "model/content/ImageFill.h"
 #include "model/content/MediaContent.h"
@@ -10,19 +11,12 @@
 #include "model/slidelist/SlideListRows.h"
 #include "model/slidelist/SlideListText.h"
 
-#include "bench/FrameShare.h"
-
 #include <benchmark/benchmark.h>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace qm {
 namespace {
-
 
 Layer textLayer(const QString& text, ContentSlot slot)
 {

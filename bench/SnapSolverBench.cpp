@@ -1,19 +1,14 @@
-#include "model/canvas/SnapSolver.h"
-
 #include "bench/FrameShare.h"
+#include "model/canvas/SnapSolver.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <random>
 
 namespace qm {
 namespace {
 
 using Axis = SlideGuide::Axis;
-
 
 QList<SlideGuide> guides(int count)
 {

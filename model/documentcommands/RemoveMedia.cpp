@@ -32,13 +32,9 @@ PresentationEditResult RemoveMedia::apply(Presentation& presentation) const
 
     // Whether the background the slide would inherit shows the item: the slide without
     // any look of its own.
-    Slide bare = **found;
-    bare.background = std::nullopt;
-    bare.overrides = ThemeOverrides{};
-    bare.layout = SlideLayout::themeDefault();
-    bare.transition = std::nullopt;
-    const bool inheritedShowsItem =
-            DocumentSteps::shows(StyleResolution::resolve(bare, presentation).background.value, hash);
+    const bool inheritedShowsItem = DocumentSteps::shows(
+            StyleResolution::resolve((*found)->followingTheme(), presentation).background.value,
+            hash);
 
     return CommandSteps::changeSlide(presentation, slideID, [&](Slide& slide) {
         slide.layers.removeIf([&hash](const Layer& layer) {

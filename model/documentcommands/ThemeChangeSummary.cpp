@@ -12,17 +12,6 @@ namespace qm {
 
 namespace {
 
-// The same slide following its theme in everything a slide can set itself.
-Slide withoutOwnLook(const Slide& slide)
-{
-    Slide bare = slide;
-    bare.layout = SlideLayout::themeDefault();
-    bare.background = std::nullopt;
-    bare.overrides = ThemeOverrides{};
-    bare.transition = std::nullopt;
-    return bare;
-}
-
 QString updatedPhrase(qsizetype count)
 {
     return u"Updated "_s + QString::number(count) + (count == 1 ? u" slide"_s : u" slides"_s);
@@ -59,7 +48,7 @@ ThemeChangeSummary ThemeChangeSummary::between(const Presentation& before, const
             summary.updatedSlideIDs.insert(slide.id);
             continue;
         }
-        const Slide bare = withoutOwnLook(slide);
+        const Slide bare = slide.followingTheme();
         if (bare != slide && changesLook(bare)) {
             summary.keptOwnLookSlideIDs.insert(slide.id);
         }

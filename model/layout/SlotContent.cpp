@@ -79,7 +79,7 @@ QString referenceLabel(const ScriptureContent& content)
     }
     QString bookName = content.verse.book.rawValue;
     if (const BibleBookInfo* info = BibleCanon::info(content.verse.book)) {
-        bookName = info->book.rawValue == u"PSA" ? u"Psalm"_s : info->name;
+        bookName = info->referenceName(SingleChapter::Yes);
     }
     return bookName + QLatin1Char(' ') + QString::number(content.verse.chapter) + QLatin1Char(':')
            + content.verseLabel() + QLatin1Char(' ') + content.translation.rawValue;

@@ -33,7 +33,7 @@ QString shortReference(const Slide& slide)
     const BibleBook& book = scripture->verse.book;
     QString bookText = book.rawValue;
     if (const BibleBookInfo* info = BibleCanon::info(book)) {
-        bookText = book.rawValue == u"PSA" ? u"Psalm"_s : info->name;
+        bookText = info->referenceName(SingleChapter::Yes);
     }
     return bookText + QLatin1Char(' ') + chapterAndVerse(*scripture);
 }

@@ -2,6 +2,7 @@
 
 #include "model/content/OptionalHash.h"
 #include "model/core/LayoutID.h"
+#include "model/layout/LayoutEngine.h"
 
 #include <variant>
 
@@ -16,11 +17,7 @@ QString SlideLook::pasteboardType()
 
 SlideLook SlideLook::of(const Slide& slide)
 {
-    SlideLayout layout = slide.layout;
-    if (const auto* custom = std::get_if<SlideLayout::Custom>(&slide.layout.value)) {
-        layout = custom->basedOn ? SlideLayout::named(*custom->basedOn) : SlideLayout::themeDefault();
-    }
-    return {slide.background, slide.overrides, std::move(layout), slide.transition};
+    return {slide.background, slide.overrides, LayoutEngine::layoutAfterReset(slide), slide.transition};
 }
 
 bool SlideLook::layoutApplies(SlideKind kind) const

@@ -12,6 +12,7 @@
 #include "model/presentation/SlideGroup.h"
 #include "model/presentation/SlideNode.h"
 #include "model/presentation/SongReference.h"
+#include "model/tests/support/TestPresentation.h"
 
 #include <QList>
 #include <QString>
@@ -97,15 +98,7 @@ inline SlideGroup userGroup(QList<Slide> slides)
     return group(SlideGroup::Kind::user(), std::move(slides));
 }
 
-inline SlideNode node(Slide slide)
-{
-    return SlideNode{std::move(slide)};
-}
-
-inline SlideNode node(SlideGroup group)
-{
-    return SlideNode{std::move(group)};
-}
+using testsupport::node;
 
 inline Presentation presentation(QList<SlideNode> nodes)
 {

@@ -13,6 +13,7 @@
 #include "model/presentation/SlideGroup.h"
 #include "model/presentation/SlideNode.h"
 #include "model/styling/BuiltInThemes.h"
+#include "model/tests/support/TestPresentation.h"
 #include "model/theme/Theme.h"
 
 #include <QList>
@@ -120,15 +121,7 @@ inline SlideGroup scriptureGroup(QList<Slide> slides)
     return group(std::move(slides), SlideGroup::Kind::scripture(ScripturePassage{}));
 }
 
-inline SlideNode node(Slide slide)
-{
-    return SlideNode{std::move(slide)};
-}
-
-inline SlideNode node(SlideGroup group)
-{
-    return SlideNode{std::move(group)};
-}
+using testsupport::node;
 
 inline ModelID<Theme> themeID(uchar lastByte)
 {

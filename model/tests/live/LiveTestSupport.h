@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/tests/support/TestPresentation.h"
-
 #include "model/content/MediaContent.h"
 #include "model/content/SlideContent.h"
 #include "model/content/SongSlideContent.h"
@@ -14,6 +12,7 @@
 #include "model/presentation/SlideNode.h"
 #include "model/songs/Song.h"
 #include "model/songs/SongSection.h"
+#include "model/tests/support/TestPresentation.h"
 
 #include <QList>
 #include <QString>
@@ -63,15 +62,7 @@ inline SlideGroup groupOf(QList<Slide> slides, SlideGroup::Kind kind = SlideGrou
     return group;
 }
 
-inline SlideNode node(Slide slide)
-{
-    return SlideNode{std::move(slide)};
-}
-
-inline SlideNode node(SlideGroup group)
-{
-    return SlideNode{std::move(group)};
-}
+using testsupport::node;
 
 using testsupport::presentationOf;
 

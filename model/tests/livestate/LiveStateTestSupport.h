@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/tests/support/TestPresentation.h"
-
 #include "model/content/MediaContent.h"
 #include "model/content/SlideContent.h"
 #include "model/content/SongSlideContent.h"
@@ -16,6 +14,7 @@
 #include "model/presentation/SongReference.h"
 #include "model/songs/Song.h"
 #include "model/songs/SongSection.h"
+#include "model/tests/support/TestPresentation.h"
 #include "model/timers/AnnouncementLoop.h"
 #include "model/timers/CountdownState.h"
 
@@ -91,15 +90,7 @@ inline SlideGroup songGroup(const ModelID<Song>& songID, QList<Slide> slides)
     return groupOf(std::move(slides), SlideGroup::Kind::song(SongReference{songID, std::nullopt}));
 }
 
-inline SlideNode node(Slide slide)
-{
-    return SlideNode{std::move(slide)};
-}
-
-inline SlideNode node(SlideGroup group)
-{
-    return SlideNode{std::move(group)};
-}
+using testsupport::node;
 
 using testsupport::presentationOf;
 

@@ -4,6 +4,7 @@
 #include "model/presentation/Slide.h"
 #include "model/presentation/SlideGroup.h"
 #include "model/presentation/SlideNode.h"
+#include "model/tests/support/TestPresentation.h"
 
 #include <QList>
 #include <QString>
@@ -78,15 +79,7 @@ inline SlideGroup group(
     return result;
 }
 
-inline SlideNode node(Slide slide)
-{
-    return SlideNode{std::move(slide)};
-}
-
-inline SlideNode node(SlideGroup group)
-{
-    return SlideNode{std::move(group)};
-}
+using testsupport::node;
 
 inline Presentation presentationOf(QList<SlideNode> nodes)
 {

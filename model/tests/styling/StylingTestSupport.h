@@ -8,6 +8,7 @@
 #include "model/presentation/Slide.h"
 #include "model/styling/BuiltInThemes.h"
 #include "model/styling/ThemeBundle.h"
+#include "model/tests/support/TestPresentation.h"
 #include "model/theme/Theme.h"
 
 #include <QMap>
@@ -180,14 +181,6 @@ inline Presentation presentationWith(
     return presentation;
 }
 
-inline SlideNode node(Slide slide)
-{
-    return SlideNode{std::move(slide)};
-}
-
-inline SlideNode node(SlideGroup group)
-{
-    return SlideNode{std::move(group)};
-}
+using testsupport::node;
 
 } // namespace qm::stylingtest

@@ -5,6 +5,7 @@
 #include "model/core/ModelID.h"
 #include "model/presentation/Presentation.h"
 #include "model/presentation/Slide.h"
+#include "model/presentation/SlideGroup.h"
 #include "model/presentation/SlideNode.h"
 #include "model/theme/Theme.h"
 
@@ -15,6 +16,16 @@
 
 // Documents for tests of several areas: a fresh identifier, the built-in Clean theme.
 namespace qm::testsupport {
+
+inline SlideNode node(Slide slide)
+{
+    return SlideNode{std::move(slide)};
+}
+
+inline SlideNode node(SlideGroup group)
+{
+    return SlideNode{std::move(group)};
+}
 
 inline Presentation presentationOf(QList<SlideNode> nodes)
 {
